@@ -1,0 +1,405 @@
+#include "learning/item_registry.h"
+
+#include "learning/item_filter.h"
+#include "learning/name_hash.h"
+#include "learning/review_scheduler.h"
+#include "learning/shell_services.h"
+#include "learning/study_item.h"
+#include "learning/study_log_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A wrong answer flags the items it matches only when it matches this many or fewer.
+constexpr int flag_candidate_limit = 2;
+
+bool is_right_grade(int grade) { return grade >= 1 && grade <= 6; }
+bool is_miss_grade(int grade) { return grade >= 8 && grade <= 11; }
+
+}
+
+ItemRegistry::ItemRegistry()
+    : name_index(name_slot_count, -1)
+{
+    records.reserve(16);
+    names.reserve(16);
+    ItemRecord placeholder;
+    placeholder.random_key = random_range(10000);
+    records.push_back(placeholder);
+    names.emplace_back();
+}
+
+bool ItemRegistry::accepts(int record_index) const
+{
+    const StudyItem* item = records[record_index].item;
+    for (const ItemFilter* filter : filters) {
+        if (!filter->accepts(item))
+            return false;
+    }
+    return true;
+}
+
+bool ItemRegistry::any_introduced() const
+{
+    for (int i = 1; i < count(); ++i) {
+        if (records[i].is_introduced())
+            return true;
+    }
+    return false;
+}
+
+bool ItemRegistry::all_introduced()
+{
+    if (all_introduced_cache)
+        return true;
+    for (int i = 1; i < count(); ++i) {
+        if (!records[i].is_introduced())
+            return false;
+    }
+    all_introduced_cache = true;
+    return true;
+}
+
+void ItemRegistry::add(StudyItem* item)
+{
+    if (!item)
+        return;
+    ItemRecord record;
+    record.item = item;
+    record.random_key = random_range(10000);
+    const int index = count();
+    records.push_back(record);
+    const char* name = item->name();
+    names.emplace_back(name ? name : "");
+    // The index keeps one slot empty so that every probe run ends.
+    if (!name || indexed_names >= name_slot_count - 1)
+        return;
+    uint32_t slot = name_hash(name) % name_slot_count;
+    while (name_index[slot] >= 0)
+        slot = (slot + 1) % name_slot_count;
+    name_index[slot] = index;
+    ++indexed_names;
+}
+
+ItemRecord* ItemRegistry::find_by_item(const StudyItem* item)
+{
+    if (!item)
+        return nullptr;
+    return find_by_name(item->name());
+}
+
+ItemRecord* ItemRegistry::find_by_name(const char* name)
+{
+    if (!name)
+        return nullptr;
+    uint32_t slot = name_hash(name) % name_slot_count;
+    while (name_index[slot] >= 0) {
+        const int index = name_index[slot];
+        if (names[index] == name)
+            return &records[index];
+        slot = (slot + 1) % name_slot_count;
+    }
+    return nullptr;
+}
+
+bool ItemRegistry::is_flag_candidate(int index, const char* answer) const
+{
+    const ItemRecord& record = records[index];
+    return record.is_introduced() && !record.taken && accepts(index) && record.item->accepts_close(answer);
+}
+
+void ItemRegistry::flag_matching(const char* answer)
+{
+    for (int i = 1; i < count(); ++i) {
+        if (is_flag_candidate(i, answer))
+            records[i].flagged = 1;
+    }
+}
+
+int ItemRegistry::count_matching(const char* answer) const
+{
+    int matches = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (is_flag_candidate(i, answer))
+            ++matches;
+    }
+    return matches;
+}
+
+void ItemRegistry::replay_line(const StudyLogLine& line)
+{
+    ItemRecord* record = find_by_name(line.item_name.c_str());
+    if (!record)
+        return;
+    const uint32_t time = static_cast<uint32_t>(line.time);
+    switch (line.kind) {
+    case log_kind_introduction:
+        record->set_introduced(time);
+        break;
+    case log_kind_test:
+        record->record_test(time);
+        break;
+    case log_kind_training:
+        if (is_right_grade(line.grade)) {
+            record->record_right(time, line.counted);
+        } else if (is_miss_grade(line.grade)) {
+            record->record_miss(time, line.counted);
+            if (record->item->accepts_romaji()) {
+                const char* answer = line.answer.c_str();
+                if (count_matching(answer) <= flag_candidate_limit)
+                    flag_matching(answer);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ItemRegistry::release_all()
+{
+    for (int i = 1; i < count(); ++i)
+        records[i].release();
+}
+
+int ItemRegistry::taken_count() const
+{
+    int taken = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (records[i].taken)
+            ++taken;
+    }
+    return taken;
+}
+
+StudyItem* ItemRegistry::taken_item(int rank) const
+{
+    if (rank < 0)
+        return nullptr;
+    for (int i = 1; i < count(); ++i) {
+        if (records[i].taken && rank-- == 0)
+            return records[i].item;
+    }
+    return nullptr;
+}
+
+int ItemRegistry::range_end(int lo, int hi) const
+{
+    (void)lo;
+    return std::min(std::max(hi, 0), count() - 1) + 1;
+}
+
+int ItemRegistry::records_end(int n) const { return n != 0 ? count() : 1; }
+
+int ItemRegistry::records_last(int n) const { return records_end(n) - 1; }
+
+ItemRegistry::RecordSpan ItemRegistry::clipped(int first, int last) const
+{
+    if (last < first)
+        return { 1, 1 };
+    return { first, last + 1 };
+}
+
+ItemRegistry::RecordSpan ItemRegistry::window_span(int lo, int hi) const
+{
+    if (hi <= lo || hi <= 0)
+        return { 1, 1 };
+    const int first = std::max(lo, 0) + 1;
+    const int end = range_end(lo, hi);
+    if (end <= first)
+        return { 1, 1 };
+    return { first, end };
+}
+
+ItemRegistry::RecordSpan ItemRegistry::whole_deck_span(int n) const { return { 1, records_end(n) }; }
+
+// Both ends are clipped before adding 1, so no int bound overflows.
+ItemRegistry::RecordSpan ItemRegistry::pair_span(int a, int b) const
+{
+    if (a >= count())
+        return { 1, 1 };
+    return clipped(std::max(a, 0) + 1, std::min(b, count() - 2) + 1);
+}
+
+ItemRegistry::RecordSpan ItemRegistry::open_pair_span(int a, int b) const
+{
+    if (a >= count())
+        return { 1, 1 };
+    return clipped(std::max(a, 0) + 1, std::min(b, count() - 1));
+}
+
+StudyItem* ItemRegistry::take_record(int index, uint32_t kind)
+{
+    records[index].take(kind);
+    return records[index].item;
+}
+
+template <typename Eligible>
+StudyItem* ItemRegistry::take_random(RecordSpan span, uint32_t kind, Eligible eligible)
+{
+    uint32_t candidates = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        if (eligible(i))
+            ++candidates;
+    }
+    if (candidates == 0)
+        return nullptr;
+    uint32_t rank = random_range(candidates);
+    for (int i = span.first; i < span.end; ++i) {
+        if (eligible(i) && --rank == 0)
+            return take_record(i, kind);
+    }
+    return nullptr;
+}
+
+StudyItem* ItemRegistry::first_new(int a, int b)
+{
+    const RecordSpan span = open_pair_span(a, b);
+    for (int i = span.first; i < span.end; ++i) {
+        const ItemRecord& record = records[i];
+        if (!record.taken && !record.is_introduced() && accepts(i))
+            return take_record(i, 0);
+    }
+    return nullptr;
+}
+
+StudyItem* ItemRegistry::random_new(int n)
+{
+    return take_random(whole_deck_span(n), 0, [this](int i) {
+        return !records[i].taken && !records[i].is_introduced() && accepts(i);
+    });
+}
+
+int ItemRegistry::count_learned(int a, int b) const
+{
+    const uint32_t now = record_now();
+    const RecordSpan span = pair_span(a, b);
+    int learned = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        const ItemRecord& record = records[i];
+        if (record.is_introduced() && record.has_counted_right()
+            && now - record.introduced_time >= now - record.last_right_time)
+            ++learned;
+    }
+    return learned;
+}
+
+int ItemRegistry::count_answered_right(int a, int b) const
+{
+    const RecordSpan span = pair_span(a, b);
+    int answered = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        if (records[i].has_counted_right())
+            ++answered;
+    }
+    return answered;
+}
+
+int ItemRegistry::count_tested_over(int a, int b, uint32_t tests) const
+{
+    const RecordSpan span = pair_span(a, b);
+    int tested = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        if (records[i].tests > tests)
+            ++tested;
+    }
+    return tested;
+}
+
+int ItemRegistry::count_free_tested_up_to(int a, int b, uint32_t tests) const
+{
+    const RecordSpan span = pair_span(a, b);
+    int free_records = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        if (!records[i].taken && records[i].tests <= tests)
+            ++free_records;
+    }
+    return free_records;
+}
+
+StudyItem* ItemRegistry::random_in_range(int a, int b, bool as_test, bool untested_only)
+{
+    return take_random(pair_span(a, b), as_test ? log_kind_test : 0, [this, untested_only](int i) {
+        return !records[i].taken && (!untested_only || records[i].tests == 0);
+    });
+}
+
+StudyItem* ItemRegistry::random_in_deck(int n, bool as_test, bool untested_only)
+{
+    return random_in_range(0, records_end(n) - 2, as_test, untested_only);
+}
+
+StudyItem* ItemRegistry::random_eligible(int lo, int hi)
+{
+    return take_random(window_span(lo, hi), 0,
+        [this](int i) { return !records[i].taken && records[i].is_introduced() && accepts(i); });
+}
+
+StudyItem* ItemRegistry::first_flagged(int n)
+{
+    const RecordSpan span = whole_deck_span(n);
+    for (int i = span.first; i < span.end; ++i) {
+        const ItemRecord& record = records[i];
+        if (record.is_introduced() && !record.taken && record.flagged && accepts(i))
+            return take_record(i, 0);
+    }
+    return nullptr;
+}
+
+int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
+{
+    const uint32_t now = record_now();
+    const TuningLevels tuning = current_tuning();
+    const RecordSpan span = window_span(lo, hi);
+    int best = 0;
+    for (int i = span.first; i < span.end; ++i) {
+        const ItemRecord& record = records[i];
+        if (record.taken || !record.is_introduced() || !accepts(i))
+            continue;
+        const double rating = rate_record(record, now, tuning);
+        if (best == 0 || rating > *best_rating) {
+            best = i;
+            *best_rating = rating;
+        }
+    }
+    return best;
+}
+
+StudyItem* ItemRegistry::pick_best(int lo, int hi)
+{
+    double rating = rating_none_eligible;
+    const int best = best_in_window(lo, hi, &rating);
+    if (best == 0 || rating < 0.0)
+        return nullptr;
+    return take_record(best, 0);
+}
+
+double ItemRegistry::best_priority(int lo, int hi) const
+{
+    double rating = rating_none_eligible;
+    if (best_in_window(lo, hi, &rating) == 0)
+        return rating_none_eligible;
+    return rating;
+}
+
+void ItemRegistry::status_dump() const
+{
+    std::printf("starting status dump\n");
+    for (int i = 1; i < count(); ++i) {
+        const ItemRecord& record = records[i];
+        if (!record.is_introduced())
+            continue;
+        const char* name = record.item->name();
+        std::printf("%d %d %g %s\n", i, static_cast<int>(record.counted_answers), item_priority(record),
+            name ? name : "");
+    }
+}
+
+void ItemRegistry::reset_session()
+{
+    for (int i = 1; i < count(); ++i)
+        records[i].reset_session_part();
+}

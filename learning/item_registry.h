@@ -1,0 +1,97 @@
+#pragma once
+
+#include "learning/item_record.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ItemFilter;
+class StudyItem;
+struct StudyLogLine;
+
+// The learning records of one deck: record 0 is a placeholder, record i belongs
+// to the deck's item at position i − 1. Finds records by item name and answers
+// the range queries of the deck's question choosers.
+//
+// Ranges, with item positions p from 0 (item p has record p + 1):
+//   window (lo, hi)  items lo .. hi − 1, clipped to the records that exist;
+//   whole deck n     every record when n ≠ 0, none when n = 0;
+//   pair (a, b)      records a + 1 .. b + 1;
+//   open pair (a, b) records a + 1 .. b.
+class ItemRegistry {
+public:
+    static constexpr int name_slot_count = 65536;
+
+    ItemRegistry();
+    virtual ~ItemRegistry() = default;
+    ItemRegistry(const ItemRegistry&) = delete;
+    ItemRegistry& operator=(const ItemRegistry&) = delete;
+
+    virtual bool accepts(int record_index) const;
+    virtual bool any_introduced() const;
+    virtual bool all_introduced();
+    virtual void add(StudyItem* item);
+    virtual ItemRecord* find_by_item(const StudyItem* item);
+    virtual ItemRecord* find_by_name(const char* name);
+    // Flags every accepted, introduced, free record whose item would take the answer.
+    virtual void flag_matching(const char* answer);
+    virtual int count_matching(const char* answer) const;
+    virtual void replay_line(const StudyLogLine& line);
+    virtual void release_all();
+    virtual int taken_count() const;
+    virtual StudyItem* taken_item(int rank) const;
+    virtual int range_end(int lo, int hi) const;
+    virtual int records_end(int n) const;
+    virtual int records_last(int n) const;
+    virtual StudyItem* first_new(int a, int b);
+    virtual StudyItem* random_new(int n);
+    virtual int count_learned(int a, int b) const;
+    virtual int count_answered_right(int a, int b) const;
+    virtual int count_tested_over(int a, int b, uint32_t tests) const;
+    virtual int count_free_tested_up_to(int a, int b, uint32_t tests) const;
+    virtual StudyItem* random_in_range(int a, int b, bool as_test, bool untested_only);
+    virtual StudyItem* random_in_deck(int n, bool as_test, bool untested_only);
+    virtual StudyItem* random_eligible(int lo, int hi);
+    virtual StudyItem* first_flagged(int n);
+    // The introduced, free, accepted record of the window with the highest
+    // rating, taken; null when none rates 0 or more.
+    virtual StudyItem* pick_best(int lo, int hi);
+    virtual double best_priority(int lo, int hi) const;
+    // Prints every introduced record with its rating on standard output.
+    virtual void status_dump() const;
+    virtual void reset_session();
+
+    // The deck's eligibility filters; not owned, never removed.
+    void add_filter(const ItemFilter* filter) { filters.push_back(filter); }
+    int count() const { return static_cast<int>(records.size()); }
+    ItemRecord& record(int index) { return records[index]; }
+    const ItemRecord& record(int index) const { return records[index]; }
+
+private:
+    // A half-open run of record indexes [first, end).
+    struct RecordSpan {
+        int first;
+        int end;
+    };
+    RecordSpan window_span(int lo, int hi) const;
+    RecordSpan whole_deck_span(int n) const;
+    RecordSpan pair_span(int a, int b) const;
+    RecordSpan open_pair_span(int a, int b) const;
+    RecordSpan clipped(int first, int last) const;
+
+    template <typename Eligible>
+    StudyItem* take_random(RecordSpan span, uint32_t kind, Eligible eligible);
+    StudyItem* take_record(int index, uint32_t kind);
+    int best_in_window(int lo, int hi, double* best_rating) const;
+    bool is_flag_candidate(int index, const char* answer) const;
+
+    std::vector<ItemRecord> records;
+    std::vector<const ItemFilter*> filters;
+    // Each record's copy of its item's name; record 0 has none.
+    std::vector<std::string> names;
+    // Record index per slot, −1 when the slot is empty.
+    std::vector<int32_t> name_index;
+    int indexed_names = 0;
+    bool all_introduced_cache = false;
+};

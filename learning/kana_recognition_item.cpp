@@ -1,0 +1,29 @@
+#include "learning/kana_recognition_item.h"
+
+#include "render/kana_romaji_table.h"
+
+#include <cstring>
+
+KanaRecognitionItem::KanaRecognitionItem(const KanaRecognitionRecord* record, const char* deck_id)
+    : kana_record(record)
+    , deck(deck_id)
+{
+}
+
+bool KanaRecognitionItem::close_to_list_b(const char* typed) const
+{
+    if (!typed || !kana_record->kana)
+        return false;
+    char converted[conversion_buffer_size];
+    if (romaji_to_kana(typed, converted, sizeof converted) == 0)
+        return false;
+    // The item's kana as katakana: every hiragana lead byte 0xA4 becomes 0xA5.
+    char katakana[conversion_buffer_size];
+    std::strncpy(katakana, kana_record->kana, sizeof katakana - 1);
+    katakana[sizeof katakana - 1] = '\0';
+    for (size_t i = 0; katakana[i] && katakana[i + 1]; i += 2) {
+        if (static_cast<unsigned char>(katakana[i]) == 0xA4)
+            katakana[i] = static_cast<char>(0xA5);
+    }
+    return std::strcmp(converted, katakana) == 0;
+}

@@ -1,0 +1,3 @@
+#include "learning/study_logger.h"
+
+StudyLogger* study_logger = nullptr;
