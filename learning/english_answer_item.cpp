@@ -61,7 +61,10 @@ const char* EnglishAnswerItem::answer_key() const
     return key_text;
 }
 
-bool EnglishAnswerItem::is_close(const char* typed) const { return matches_ignoring_hyphens(answer(), typed); }
+bool EnglishAnswerItem::is_close(const char* typed) const
+{
+    return matches_ignoring_hyphens(answer(), typed);
+}
 
 bool EnglishAnswerItem::close_to_list_a(const char* typed) const
 {

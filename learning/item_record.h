@@ -20,7 +20,7 @@ constexpr uint32_t day_seconds = 86400;
 // The learning history of one study item. Times are game-clock seconds held as
 // unsigned 32-bit values; differences are taken modulo 2^32.
 struct ItemRecord {
-    StudyItem* item = nullptr;  // not owned; null in record 0
+    StudyItem* item = nullptr; // not owned; null in record 0
     uint32_t counted_answers = 0;
     uint32_t sightings = 0;
     uint32_t rights = 0;
@@ -40,7 +40,7 @@ struct ItemRecord {
     uint32_t last_miss_time = 0;
     uint32_t first_seen_time = 0;
     uint32_t last_seen_time = 0;
-    uint32_t random_key = 0;  // 1..10000, breaks the scheduler's ties
+    uint32_t random_key = 0; // 1..10000, breaks the scheduler's ties
     uint32_t introduced_time = 0;
     uint32_t tests = 0;
     uint32_t first_test_time = 0;
@@ -52,7 +52,7 @@ struct ItemRecord {
     uint32_t session_misses = 0;
     uint32_t session_counted_rights = 0;
     uint32_t session_counted_misses = 0;
-    uint32_t reinforcement_count = 0;  // counted right answers this session
+    uint32_t reinforcement_count = 0; // counted right answers this session
     uint32_t flagged = 0;
     uint32_t taken = 0;
     uint32_t log_pending = 0;

@@ -3,9 +3,9 @@
 #include "learning/item_filter.h"
 #include "learning/name_hash.h"
 #include "learning/review_scheduler.h"
-#include "learning/shell_services.h"
 #include "learning/study_item.h"
 #include "learning/study_log_line.h"
+#include "shell/random_range.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -268,9 +268,8 @@ StudyItem* ItemRegistry::first_new(int a, int b)
 
 StudyItem* ItemRegistry::random_new(int n)
 {
-    return take_random(whole_deck_span(n), 0, [this](int i) {
-        return !records[i].taken && !records[i].is_introduced() && accepts(i);
-    });
+    return take_random(whole_deck_span(n), 0,
+        [this](int i) { return !records[i].taken && !records[i].is_introduced() && accepts(i); });
 }
 
 int ItemRegistry::count_learned(int a, int b) const
@@ -352,7 +351,7 @@ StudyItem* ItemRegistry::first_flagged(int n)
 int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
 {
     const uint32_t now = record_now();
-    const TuningLevels tuning = current_tuning();
+    const TrainerTuning tuning = trainer_tuning();
     const RecordSpan span = window_span(lo, hi);
     int best = 0;
     for (int i = span.first; i < span.end; ++i) {

@@ -80,8 +80,7 @@ private:
     RecordSpan open_pair_span(int a, int b) const;
     RecordSpan clipped(int first, int last) const;
 
-    template <typename Eligible>
-    StudyItem* take_random(RecordSpan span, uint32_t kind, Eligible eligible);
+    template <typename Eligible> StudyItem* take_random(RecordSpan span, uint32_t kind, Eligible eligible);
     StudyItem* take_record(int index, uint32_t kind);
     int best_in_window(int lo, int hi, double* best_rating) const;
     bool is_flag_candidate(int index, const char* answer) const;

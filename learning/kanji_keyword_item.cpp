@@ -10,11 +10,20 @@ KanjiKeywordItem::KanjiKeywordItem(const KanjiRecord* record)
 {
 }
 
-const char* KanjiKeywordItem::list_a_at(int index) const { return list_text(kanji_record->keyword_synonyms, index); }
+const char* KanjiKeywordItem::list_a_at(int index) const
+{
+    return list_text(kanji_record->keyword_synonyms, index);
+}
 
-const char* KanjiKeywordItem::list_b_at(int index) const { return list_text(kanji_record->other_meanings, index); }
+const char* KanjiKeywordItem::list_b_at(int index) const
+{
+    return list_text(kanji_record->other_meanings, index);
+}
 
-const char* KanjiKeywordItem::mnemonic_line(int index) const { return list_text(kanji_record->mnemonic, index); }
+const char* KanjiKeywordItem::mnemonic_line(int index) const
+{
+    return list_text(kanji_record->mnemonic, index);
+}
 
 const char* KanjiKeywordItem::usage_note_line(int index) const
 {

@@ -10,4 +10,7 @@ PrimerWordItem::PrimerWordItem(const HiraganaPrimerRecord* record, const char* d
 
 const char* PrimerWordItem::list_a_at(int index) const { return list_text(primer_record->synonyms, index); }
 
-const char* PrimerWordItem::list_b_at(int index) const { return list_text(primer_record->other_meanings, index); }
+const char* PrimerWordItem::list_b_at(int index) const
+{
+    return list_text(primer_record->other_meanings, index);
+}

@@ -1,17 +1,13 @@
 #include "learning/review_scheduler.h"
 
 #include "learning/item_record.h"
-#include "learning/shell_services.h"
 
 #include <climits>
 
 namespace {
 
-// Settings words of the first scheduler level.
-constexpr int first_tuning_word = 10;
-
 constexpr double intensity_factors[10] = { 10.0, 5.0, 3.0, 2.6, 2.3, 2.0, 1.8, 1.5, 1.2, 1.0 };
-constexpr uint32_t limits[9] = { 14, 10, 8, 6, 5, 4, 3, 2, 1 };  // levels 2 to 10
+constexpr uint32_t limits[9] = { 14, 10, 8, 6, 5, 4, 3, 2, 1 }; // levels 2 to 10
 constexpr int64_t steady_intervals[12] = { 1, 1, 2, 2, 3, 4, 6, 8, 10, 14, 21, 30 };
 
 int64_t steady_interval(int64_t level) { return level < 12 ? steady_intervals[level] : 60; }
@@ -25,16 +21,17 @@ double reinforcement_rating(const ItemRecord& record, uint32_t now, double facto
     const double required_seconds = (record.session_largest_gap_since_miss * factor) * m
         + (record.session_largest_gap * factor) * (1.0 - m);
     // Gaps near the top of the 32-bit range would not fit an int32; they wait the longest.
-    const int32_t required = required_seconds >= static_cast<double>(INT32_MAX)
-        ? INT32_MAX
-        : required_seconds <= 0.0 ? 0 : static_cast<int32_t>(required_seconds);
-    const int32_t over = static_cast<int32_t>((now - record.last_seen_time) - static_cast<uint32_t>(required));
+    const int32_t required = required_seconds >= static_cast<double>(INT32_MAX) ? INT32_MAX
+        : required_seconds <= 0.0                                               ? 0
+                                  : static_cast<int32_t>(required_seconds);
+    const int32_t over
+        = static_cast<int32_t>((now - record.last_seen_time) - static_cast<uint32_t>(required));
     if (over <= 0)
         return rating_not_yet;
     return 1.0 / over + record.random_key / 12000.0;
 }
 
-int64_t review_level(const ItemRecord& record, const TuningLevels& tuning)
+int64_t review_level(const ItemRecord& record, const TrainerTuning& tuning)
 {
     const int64_t rights_since_miss = record.long_gap_rights_since_miss;
     const int64_t rights = record.long_gap_rights;
@@ -60,7 +57,7 @@ int64_t review_level(const ItemRecord& record, const TuningLevels& tuning)
     return level;
 }
 
-double review_rating(const ItemRecord& record, uint32_t now, const TuningLevels& tuning)
+double review_rating(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning)
 {
     const int64_t interval = review_interval_days(tuning.review_intensity, review_level(record, tuning));
     if (static_cast<int64_t>(record.days_since_seen_at(now)) < interval)
@@ -73,20 +70,6 @@ bool over_limit(const ItemRecord& record, int limit_level)
     return limit_level > 1 && record.reinforcement_count > reinforcement_limit(limit_level);
 }
 
-}
-
-TuningLevels current_tuning()
-{
-    TuningLevels tuning;
-    tuning.first_sight_hit_significance = settings_word(first_tuning_word + 0);
-    tuning.introduction_intensity = settings_word(first_tuning_word + 1);
-    tuning.introduction_limit = settings_word(first_tuning_word + 2);
-    tuning.reinforcement_miss_significance = settings_word(first_tuning_word + 3);
-    tuning.correction_intensity = settings_word(first_tuning_word + 4);
-    tuning.correction_limit = settings_word(first_tuning_word + 5);
-    tuning.review_miss_significance = settings_word(first_tuning_word + 6);
-    tuning.review_intensity = settings_word(first_tuning_word + 7);
-    return tuning;
 }
 
 double interval_factor(int level)
@@ -137,25 +120,25 @@ int64_t review_interval_days(int intensity, int64_t level)
     }
 }
 
-double rate_record(const ItemRecord& record, uint32_t now, const TuningLevels& tuning)
+double rate_record(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning)
 {
     if (record.in_introduction_at(now)) {
         if (record.never_missed() && tuning.first_sight_hit_significance > 1)
             return rating_held_back;
-        if (over_limit(record, tuning.introduction_limit))
+        if (over_limit(record, tuning.introduction_reinforcement_limit))
             return rating_held_back;
-        return reinforcement_rating(
-            record, now, interval_factor(tuning.introduction_intensity), tuning.reinforcement_miss_significance);
+        return reinforcement_rating(record, now, interval_factor(tuning.introduction_reinforcement_intensity),
+            tuning.reinforcement_miss_significance);
     }
     if (record.in_correction_at(now)) {
-        if (over_limit(record, tuning.correction_limit))
+        if (over_limit(record, tuning.correction_reinforcement_limit))
             return rating_held_back;
-        return reinforcement_rating(
-            record, now, interval_factor(tuning.correction_intensity), tuning.reinforcement_miss_significance);
+        return reinforcement_rating(record, now, interval_factor(tuning.correction_reinforcement_intensity),
+            tuning.reinforcement_miss_significance);
     }
     if (record.is_due_for_review_at(now))
         return review_rating(record, now, tuning);
     return rating_no_phase;
 }
 
-double item_priority(const ItemRecord& record) { return rate_record(record, record_now(), current_tuning()); }
+double item_priority(const ItemRecord& record) { return rate_record(record, record_now(), trainer_tuning()); }

@@ -1,29 +1,16 @@
 #pragma once
 
+#include "shell/settings.h"
+
 #include <cstdint>
 
 struct ItemRecord;
-
-// The eight scheduler levels of the settings (words 10 to 17), each 1 to 10.
-struct TuningLevels {
-    int first_sight_hit_significance;
-    int introduction_intensity;
-    int introduction_limit;
-    int reinforcement_miss_significance;
-    int correction_intensity;
-    int correction_limit;
-    int review_miss_significance;
-    int review_intensity;
-};
 
 // Ratings with a fixed meaning; a rating of 0 or more may be asked now.
 constexpr double rating_not_yet = -1.0;
 constexpr double rating_held_back = -100000.0;
 constexpr double rating_no_phase = -1000000.0;
 constexpr double rating_none_eligible = -1000000000.0;
-
-// The levels as the settings hold them now.
-TuningLevels current_tuning();
 
 // Interval factor of an Intensity level.
 double interval_factor(int level);
@@ -35,4 +22,4 @@ int64_t review_interval_days(int intensity, int64_t level);
 // The rating of a record: reads the clock and the settings.
 double item_priority(const ItemRecord& record);
 // The rating at a given record time under given levels.
-double rate_record(const ItemRecord& record, uint32_t now, const TuningLevels& tuning);
+double rate_record(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning);

@@ -7,7 +7,10 @@ StarterVocabularyItem::StarterVocabularyItem(const StarterVocabularyRecord* reco
 {
 }
 
-const char* StarterVocabularyItem::list_a_at(int index) const { return list_text(vocabulary_record->synonyms, index); }
+const char* StarterVocabularyItem::list_a_at(int index) const
+{
+    return list_text(vocabulary_record->synonyms, index);
+}
 
 const char* StarterVocabularyItem::list_b_at(int index) const
 {

@@ -1,7 +1,8 @@
 #include "learning/study_item.h"
 
-#include "learning/shell_services.h"
 #include "learning/study_logger.h"
+#include "shell/game_clock.h"
+#include "shell/random_range.h"
 
 #include <cstring>
 
@@ -19,10 +20,7 @@ StudyItem* StudyItem::pick_random_alternative() const
     return study_logger->deck_item_at(id, static_cast<int>(random_range(static_cast<uint32_t>(count))) - 1);
 }
 
-bool StudyItem::texts_equal(const char* a, const char* b) const
-{
-    return a && b && std::strcmp(a, b) == 0;
-}
+bool StudyItem::texts_equal(const char* a, const char* b) const { return a && b && std::strcmp(a, b) == 0; }
 
 bool StudyItem::in_list_a(const char* typed) const
 {

@@ -5,11 +5,11 @@
 
 // One study event as the study logs carry it.
 struct StudyLogLine {
-    uint64_t time = 0;  // game-clock seconds
-    int kind = 0;       // index into log_kind_codes
+    uint64_t time = 0; // game-clock seconds
+    int kind = 0; // index into log_kind_codes
     std::string deck_id;
     std::string item_name;
-    std::string answer;  // possibly empty
-    int grade = 0;       // index into answer_grade_codes
+    std::string answer; // possibly empty
+    int grade = 0; // index into answer_grade_codes
     bool counted = false;
 };

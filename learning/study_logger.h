@@ -10,8 +10,8 @@ class StudyLogger {
 public:
     virtual ~StudyLogger() = default;
     // counted −1 means: take the counted flag and the kind from the item's record.
-    virtual void write_log_line(uint64_t time, StudyItem* item, const char* answer, int grade, int counted,
-        int kind)
+    virtual void write_log_line(
+        uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind)
         = 0;
     // The number of items of the deck with this id, or −1 when the book has no such deck.
     virtual int deck_item_count(const char* deck_id) const = 0;

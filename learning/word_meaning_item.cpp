@@ -8,4 +8,7 @@ WordMeaningItem::WordMeaningItem(const WordRecord* record, const char* deck_id)
 {
 }
 
-const char* WordMeaningItem::list_a_at(int index) const { return list_text(word_record->accepted_keywords, index); }
+const char* WordMeaningItem::list_a_at(int index) const
+{
+    return list_text(word_record->accepted_keywords, index);
+}
