@@ -1,0 +1,441 @@
+#include "learning/study_item.h"
+
+#include "learning/grammar_form_item.h"
+#include "learning/hiragana_fill_item.h"
+#include "learning/hiragana_syllable_item.h"
+#include "learning/kana_intro_item.h"
+#include "learning/kana_recognition_item.h"
+#include "learning/kana_sound_item.h"
+#include "learning/kana_typing_item.h"
+#include "learning/kanji_keyword_item.h"
+#include "learning/kanji_reading_item.h"
+#include "learning/katakana_fill_item.h"
+#include "learning/loanword_fill_item.h"
+#include "learning/primer_word_item.h"
+#include "learning/romaji_entry_item.h"
+#include "learning/starter_vocabulary_item.h"
+#include "learning/study_logger.h"
+#include "learning/verb_form_item.h"
+#include "learning/word_kanji_reading_item.h"
+#include "learning/word_meaning_item.h"
+#include "learning/word_reading_item.h"
+#include "learning_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// EUC-JP texts of the fixtures.
+const char* const man = "\xCB\xFC"; // 万
+const char* const ichi = "\xB0\xEC"; // 一
+const char* const ichi_tsu = "\xB0\xEC\xA4\xC4"; // 一つ
+const char* const shita = "\xB2\xBC"; // 下
+const char* const manichi = "\xCB\xFC\xB0\xEC"; // 万一
+const char* const nana_kanji = "\xBC\xB7"; // 七
+const char* const kata_man = "\xA5\xDE\xA5\xF3"; // マン
+const char* const kata_ban = "\xA5\xD0\xA5\xF3"; // バン
+const char* const kata_ichi = "\xA5\xA4\xA5\xC1"; // イチ
+const char* const kata_manichi = "\xA5\xDE\xA5\xF3\xA5\xA4\xA5\xC1"; // マンイチ
+const char* const kata_hito = "\xA5\xD2\xA5\xC8"; // ヒト
+const char* const kata_hitotsu = "\xA5\xD2\xA5\xC8\xA5\xC4"; // ヒトツ
+const char* const kata_shichi = "\xA5\xB7\xA5\xC1"; // シチ
+const char* const kata_nana = "\xA5\xCA\xA5\xCA"; // ナナ
+const char* const kata_shita = "\xA5\xB7\xA5\xBF"; // シタ
+const char* const kata_shimo = "\xA5\xB7\xA5\xE2"; // シモ
+const char* const kata_moto = "\xA5\xE2\xA5\xC8"; // モト
+const char* const kata_kore = "\xA5\xB3\xA5\xEC"; // コレ
+const char* const kata_kono = "\xA5\xB3\xA5\xCE"; // コノ
+const char* const kata_nagero = "\xA5\xCA\xA5\xB2\xA5\xED"; // ナゲロ
+const char* const kata_nagete = "\xA5\xCA\xA5\xB2\xA5\xC6"; // ナゲテ
+const char* const kata_ou = "\xA5\xAA\xA5\xA6"; // オウ
+const char* const kata_arcade = "\xA5\xA2\xA1\xBC\xA5\xB1\xA1\xBC\xA5\xC9"; // アーケード
+const char* const kata_tsu = "\xA5\xC4"; // ツ
+const char* const small_tsu = "\xA5\xC3"; // ッ
+const char* const hira_shi = "\xA4\xB7"; // し
+const char* const hira_n = "\xA4\xF3"; // ん
+const char* const hira_hito = "\xA4\xD2\xA4\xC8"; // ひと
+const char* const hira_manichi = "\xA4\xDE\xA4\xF3\xA4\xA4\xA4\xC1"; // まんいち
+const char* const hira_ou = "\xA4\xAA\xA4\xA6"; // おう
+const char* const hira_ao = "\xA4\xA2\xA4\xAA"; // あお
+const char* const hira_noroi = "\xA4\xCE\xA4\xED\xA4\xA4"; // のろい
+const char* const hira_a = "\xA4\xA2"; // あ
+const char* const seyo = "\xA4\xBB\xA4\xE8"; // せよ
+const char* const shite = "\xA4\xB7\xA4\xC6"; // して
+const char* const wide_a = "\xA3\xE1"; // ａ
+const char* const wide_ka = "\xA3\xEB\xA3\xE1"; // ｋａ
+
+struct GradeCase {
+    const char* typed;
+    int grade;
+};
+
+void expect_grades(const StudyItem& item, const std::vector<GradeCase>& cases)
+{
+    for (const GradeCase& c : cases)
+        EXPECT_EQ(item.grade_answer(c.typed), c.grade)
+            << item.deck_id() << ": " << (c.typed ? c.typed : "(null)");
+}
+
+class StudyItemTest : public testing::Test {
+protected:
+    void SetUp() override { reset_learning_environment(); }
+};
+
+TEST_F(StudyItemTest, KanjiKeywordGrades)
+{
+    const char* const other_readings[] = { kata_ban };
+    const char* const synonyms[] = { "10,000", "10000" };
+    const char* const meanings[] = { "myriad" };
+    const KanjiRecord record { man, kata_man, text_list(other_readings), "ten-thousand", text_list(synonyms),
+        text_list(meanings), empty_list(), empty_list(), empty_list() };
+    const KanjiKeywordItem item(&record);
+    expect_grades(item,
+        {
+            { nullptr, 0 },
+            { "tenthousand", 1 }, // exact: the answer without hyphens
+            { "ten-thousand", 2 }, // hyphens as stored
+            { "ten thousand", 2 }, // a blank for the hyphen is one letter too many
+            { "tenthuosand", 2 }, // swapped letters
+            { "tenthousnd", 2 }, // one letter missing
+            { "tenthousannd", 2 }, // one letter too many
+            { "te", 2 }, // two-letter beginning
+            { "tenthou", 2 }, // a longer beginning
+            { "t", 9 }, // too short for a beginning
+            { "tenthousamd", 9 }, // a changed letter
+            { "10000", 3 }, // synonym
+            { "1000", 4 }, // synonym with one letter left out
+            { "100000", 4 }, // synonym with one letter too many
+            { "10", 9 }, // no beginnings of list entries
+            { "myriad", 5 }, // other meaning
+            { "myraid", 6 }, // other meaning with swapped letters
+            { "man", 6 }, // main reading typed in romaji
+            { "ban", 6 }, // other reading typed in romaji
+            { "manx", 9 }, // not wholly converted
+            { "ichi", 9 }, // the reading of another kanji
+            { "", 9 },
+        });
+    EXPECT_TRUE(item.accepts_romaji());
+    EXPECT_STREQ(item.name(), man);
+    EXPECT_STREQ(item.deck_id(), "kanjikey");
+}
+
+TEST_F(StudyItemTest, ShortKeywordTolerance)
+{
+    const KanjiRecord record { ichi, kata_ichi, empty_list(), "echo", empty_list(), empty_list(),
+        empty_list(), empty_list(), empty_list() };
+    const KanjiKeywordItem item(&record);
+    expect_grades(item,
+        {
+            { "echo", 1 },
+            { "ecoh", 2 }, // neighbours swapped
+            { "ceho", 2 },
+            { "ecjo", 9 }, // substitution
+            { "ec", 2 },
+            { "e", 9 },
+            { "ehc", 2 }, // last two typed letters swapped
+            { "eco", 2 }, // a letter skipped just before the end
+            { "echos", 2 },
+            { "echoes", 9 },
+            { "ichi", 6 },
+        });
+}
+
+TEST_F(StudyItemTest, KanjiReadingIsExactOnly)
+{
+    const char* const other_readings[] = { kata_hito };
+    const KanjiRecord record { ichi, kata_ichi, text_list(other_readings), "one", empty_list(), empty_list(),
+        empty_list(), empty_list(), empty_list() };
+    const KanjiReadingItem item(&record);
+    expect_grades(item, { { kata_ichi, 1 }, { kata_hito, 9 }, { "ichi", 9 }, { kata_man, 9 } });
+    EXPECT_STREQ(item.name(), ichi);
+    EXPECT_STREQ(item.deck_id(), "readings");
+    EXPECT_FALSE(item.accepts_romaji());
+}
+
+TEST_F(StudyItemTest, WordReadingGrades)
+{
+    const WordRecord hinted { ichi_tsu, hira_hito, kata_hito, kata_hitotsu, "one thing", "", "one thing", "",
+        empty_list(), "one-thing", empty_list(), 0 };
+    const WordKanjiReadingItem kanji_part(&hinted, "specread");
+    expect_grades(
+        kanji_part, { { kata_hito, 1 }, { kata_hitotsu, 3 }, { "hito", 9 }, { kata_ichi, 9 }, { "", 9 } });
+
+    const char* const others[] = { kata_shimo, kata_moto };
+    const WordRecord unhinted { shita, nullptr, kata_shita, kata_shita, nullptr, nullptr, "below", "",
+        text_list(others), "below", empty_list(), 3 };
+    const WordKanjiReadingItem with_others(&unhinted, "nhspecrd");
+    expect_grades(with_others, { { kata_shita, 1 }, { kata_shimo, 3 }, { kata_moto, 3 }, { "shita", 9 } });
+    EXPECT_STREQ(with_others.deck_id(), "nhspecrd");
+
+    const char* const readings[] = { kata_nana, kata_nana };
+    const WordReadingRecord reading_record { nana_kanji, kata_shichi, kata_shichi, text_list(readings), 5 };
+    const WordReadingItem whole(&reading_record);
+    expect_grades(whole, { { kata_shichi, 1 }, { kata_nana, 3 }, { "nana", 9 }, { kata_hito, 9 } });
+}
+
+TEST_F(StudyItemTest, WordMeaningGrades)
+{
+    const char* const accepted[] = { "just-in-case", "contingency" };
+    const WordRecord record { manichi, hira_manichi, kata_manichi, kata_manichi, "just in case", "",
+        "just in case", "", empty_list(), "just-in-case", text_list(accepted), 40 };
+    const WordMeaningItem item(&record, "specmean");
+    expect_grades(item,
+        {
+            { "justincase", 1 },
+            { "just-in-case", 3 }, // an exact entry of list A wins over a close answer
+            { "just-incase", 2 },
+            { "just in case", 9 }, // two blanks are two letters too many
+            { "justincaes", 2 },
+            { "ju", 2 },
+            { "contingency", 3 },
+            { "contigency", 4 },
+            { "contingencys", 4 },
+            { "co", 9 },
+            { "maybe", 9 },
+        });
+}
+
+TEST_F(StudyItemTest, KanaRecognitionGrades)
+{
+    const KanaRecognitionRecord shi { hira_shi, "shi" };
+    const KanaRecognitionItem hiragana(&shi, "hiraroma");
+    expect_grades(hiragana,
+        {
+            { "shi", 1 },
+            { "si", 6 }, // another spelling of the same kana
+            { "siq", 6 }, // only the convertible beginning counts
+            { "sia", 9 }, // converts to two kana
+            { "sh", 9 },
+            { "su", 9 },
+            { "q", 9 },
+            { "", 9 },
+        });
+    EXPECT_TRUE(hiragana.accepts_romaji());
+    EXPECT_STREQ(hiragana.name(), hira_shi);
+
+    const KanaRecognitionRecord n { hira_n, "n" };
+    const KanaRecognitionItem final_n(&n, "hiraroma");
+    expect_grades(final_n, { { "n", 1 }, { "nn", 6 }, { "n'", 6 }, { "na", 9 } });
+
+    const KanaRecognitionRecord tsu { kata_tsu, "tsu" };
+    const KanaRecognitionItem katakana(&tsu, "kataroma");
+    expect_grades(katakana, { { "tsu", 1 }, { "tu", 6 }, { "tsuu", 9 }, { "ts", 9 } });
+    EXPECT_STREQ(katakana.deck_id(), "kataroma");
+}
+
+TEST_F(StudyItemTest, ExactOnlyMaterials)
+{
+    const HiraganaSyllableRecord syllable { hira_a, "a" };
+    expect_grades(HiraganaSyllableItem(&syllable), { { "a", 1 }, { "A", 9 }, { "aa", 9 }, { "", 9 } });
+
+    const KanaSoundRecord sound { wide_a, "a", "ah" };
+    expect_grades(KanaSoundItem(&sound), { { "a", 1 }, { wide_a, 9 } });
+
+    KanaRow row {};
+    row.full_width_romaji = wide_ka;
+    row.romaji = "ka";
+    expect_grades(KanaIntroItem(&row), { { "ka", 1 }, { "kka", 9 }, { "k", 9 } });
+
+    const HiraganaWordRecord hiragana_word { hira_ou, kata_ou, "king" };
+    expect_grades(HiraganaFillItem(&hiragana_word), { { kata_ou, 1 }, { hira_ou, 9 }, { "ou", 9 } });
+
+    const LoanwordRecord loanword { kata_arcade, kata_arcade, "arcade" };
+    expect_grades(KatakanaFillItem(&loanword), { { kata_arcade, 1 }, { "arcade", 9 } });
+    expect_grades(
+        LoanwordFillItem(&loanword), { { "arcade", 1 }, { "arcdae", 9 }, { "ar", 9 }, { kata_arcade, 9 } });
+
+    const VerbFormRecord verb { seyo, shite, kata_nagero, kata_nagete };
+    expect_grades(VerbFormItem(&verb), { { kata_nagete, 1 }, { kata_nagero, 9 }, { "nagete", 9 } });
+
+    expect_grades(RomajiEntryItem(small_tsu, "xtu"), { { "xtu", 1 }, { "xtsu", 9 }, { "xt", 9 } });
+
+    const KanaTypingItem key(static_cast<uint16_t>(0xA5 | (0xC4 << 8)));
+    expect_grades(key, { { kata_tsu, 1 }, { "tsu", 9 } });
+    EXPECT_STREQ(key.answer(), kata_tsu);
+    EXPECT_STREQ(key.name(), kata_tsu);
+}
+
+TEST_F(StudyItemTest, GrammarFormGrades)
+{
+    const char* const others[] = { kata_kono };
+    const GrammarFormRecord record { "this thing [by me]", nullptr, kata_kore, text_list(others), 0 };
+    const GrammarFormItem item(&record, "gramform");
+    expect_grades(item, { { kata_kore, 1 }, { kata_kono, 3 }, { "kore", 9 }, { kata_nana, 9 } });
+}
+
+TEST_F(StudyItemTest, VocabularyGrades)
+{
+    const VocabularyCategory colors { "Thing Describer", "colors" };
+    const char* const synonyms[] = { "bluegreen", "blue-green" };
+    const char* const near[] = { "green" };
+    const StarterVocabularyRecord record { &colors, hira_ao, "blue", text_list(synonyms), text_list(near),
+        empty_list(), 0 };
+    const StarterVocabularyItem item(&record);
+    expect_grades(item,
+        {
+            { "blue", 1 },
+            { "bleu", 2 },
+            { "blu", 2 },
+            { "bl", 2 },
+            { "bluegreen", 3 },
+            { "blue-green", 3 },
+            { "blue green", 4 },
+            { "bluegren", 4 },
+            { "green", 5 },
+            { "gren", 6 },
+            { "grene", 6 },
+            { "gr", 9 },
+            { "red", 9 },
+            { "ao", 9 },
+        });
+
+    const char* const primer_synonyms[] = { "spell" };
+    const char* const primer_others[] = { "hex" };
+    const HiraganaPrimerRecord primer { hira_noroi, "curse", text_list(primer_synonyms),
+        text_list(primer_others) };
+    const PrimerWordItem primer_item(&primer, "simphira");
+    expect_grades(primer_item,
+        { { "curse", 1 }, { "cures", 2 }, { "spell", 3 }, { "spel", 4 }, { "hex", 5 }, { "hx", 6 },
+            { "noroi", 9 } });
+}
+
+}
+
+namespace {
+
+// Records what the items write and serves the items of one deck.
+class RecordingLogger : public StudyLogger {
+public:
+    struct Call {
+        uint64_t time;
+        StudyItem* item;
+        std::string answer;
+        bool answer_null;
+        int grade, counted, kind;
+    };
+
+    void write_log_line(
+        uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind) override
+    {
+        calls.push_back({ time, item, answer ? answer : "", answer == nullptr, grade, counted, kind });
+    }
+    int deck_item_count(const char* deck_id) const override
+    {
+        return std::string(deck_id) == "fake" ? static_cast<int>(deck.size()) : -1;
+    }
+    StudyItem* deck_item_at(const char* deck_id, int index) const override
+    {
+        if (std::string(deck_id) != "fake" || index < 0 || index >= static_cast<int>(deck.size()))
+            return nullptr;
+        return deck[index];
+    }
+
+    std::vector<Call> calls;
+    std::vector<StudyItem*> deck;
+};
+
+class StudyItemLoggingTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_learning_environment(1234567);
+        study_logger = &logger;
+    }
+    void TearDown() override { study_logger = nullptr; }
+    RecordingLogger logger;
+};
+
+TEST_F(StudyItemLoggingTest, GradeAndLogWritesOneLineThroughTheLogger)
+{
+    FakeItem item("item", { "yes" });
+    EXPECT_EQ(item.grade_and_log("yes"), 1);
+    EXPECT_EQ(item.grade_and_log("no"), 9);
+    EXPECT_EQ(item.grade_and_log(nullptr), 0);
+    ASSERT_EQ(logger.calls.size(), 3u);
+    EXPECT_EQ(logger.calls[0].time, 1234567u);
+    EXPECT_EQ(logger.calls[0].item, &item);
+    EXPECT_EQ(logger.calls[0].answer, "yes");
+    EXPECT_EQ(logger.calls[0].grade, 1);
+    EXPECT_EQ(logger.calls[0].counted, -1);
+    EXPECT_EQ(logger.calls[0].kind, 2);
+    EXPECT_EQ(logger.calls[1].grade, 9);
+    EXPECT_TRUE(logger.calls[2].answer_null);
+    EXPECT_EQ(logger.calls[2].grade, 0);
+
+    // grade_answer writes nothing, and nothing is written without a logger.
+    EXPECT_EQ(item.grade_answer("yes"), 1);
+    study_logger = nullptr;
+    EXPECT_EQ(item.grade_and_log("yes"), 1);
+    EXPECT_EQ(logger.calls.size(), 3u);
+}
+
+TEST_F(StudyItemLoggingTest, RandomAlternativeComesFromTheSameDeck)
+{
+    FakeItem asked("asked"), first("first"), second("second");
+    EXPECT_EQ(asked.pick_random_alternative(), nullptr) << "an empty deck gives no hint";
+    logger.deck = { &first, &second };
+    bool seen[2] = { false, false };
+    for (int draw = 0; draw < 50; ++draw) {
+        const StudyItem* hint = asked.pick_random_alternative();
+        ASSERT_TRUE(hint == &first || hint == &second);
+        seen[hint == &second] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+
+    const HiraganaSyllableRecord record { "\xA4\xA2", "a" };
+    EXPECT_EQ(HiraganaSyllableItem(&record).pick_random_alternative(), nullptr) << "deck not in the book";
+    study_logger = nullptr;
+    EXPECT_EQ(asked.pick_random_alternative(), nullptr);
+}
+
+// Lists A, B and C with fixed entries, to show the order of the grading tests.
+class ListedItem : public StudyItem {
+public:
+    const char* answer() const override { return "key"; }
+    int list_a_count() const override { return 1; }
+    const char* list_a_at(int) const override { return "alpha"; }
+    int list_b_count() const override { return 1; }
+    const char* list_b_at(int) const override { return "beta"; }
+    int list_c_count() const override { return 1; }
+    const char* list_c_at(int) const override { return "gamma"; }
+    bool is_close(const char* typed) const override { return is_exact(typed) || texts_equal(typed, "alpha"); }
+    bool close_to_list_c(const char* typed) const override
+    {
+        return in_list_c(typed) || texts_equal(typed, "gam");
+    }
+    bool is_ambiguous(const char* typed) const override { return texts_equal(typed, "amb"); }
+    bool is_unacceptable(const char* typed) const override { return texts_equal(typed, "una"); }
+    const char* name() const override { return "listed"; }
+    const char* deck_id() const override { return "fake"; }
+};
+
+TEST(StudyItemGrading, TheFirstTestThatHoldsDecides)
+{
+    const ListedItem item;
+    expect_grades(item,
+        {
+            { nullptr, 0 },
+            { "key", 1 },
+            { "alpha", 3 }, // an exact list A entry before a close answer
+            { "beta", 5 },
+            { "amb", 7 },
+            { "una", 8 },
+            { "gamma", 10 },
+            { "gam", 11 },
+            { "", 9 },
+        });
+    EXPECT_STREQ(item.correction("beta"), "key");
+    EXPECT_EQ(item.correction("key"), nullptr);
+    EXPECT_EQ(item.correction("gamma"), nullptr);
+    EXPECT_FALSE(item.is_rejected("amb"));
+    EXPECT_TRUE(item.is_rejected("una"));
+    for (int grade = 0; grade < answer_grade_count; ++grade)
+        EXPECT_EQ(std::string(answer_grade_codes[grade]).size(), 3u);
+    EXPECT_STREQ(answer_grade_codes[1], "per");
+    EXPECT_STREQ(answer_grade_codes[11], "wng");
+}
+
+}
