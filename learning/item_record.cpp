@@ -9,30 +9,7 @@ bool ItemRecord::is_due_for_review() const { return is_due_for_review_at(record_
 bool ItemRecord::in_introduction() const { return in_introduction_at(record_now()); }
 bool ItemRecord::in_correction() const { return in_correction_at(record_now()); }
 
-uint32_t ItemRecord::days_since_seen_at(uint32_t now) const
-{
-    const uint32_t elapsed = now - last_seen_time;
-    if (elapsed < same_day_seconds)
-        return 0;
-    return (elapsed - same_day_seconds) / day_seconds + 1;
-}
-
-bool ItemRecord::is_due_for_review_at(uint32_t now) const
-{
-    return is_seen() && days_since_seen_at(now) > 0 && session_rights == 0 && session_misses == 0;
-}
-
-bool ItemRecord::in_introduction_at(uint32_t now) const
-{
-    return is_seen() && now - first_seen_time < same_day_seconds;
-}
-
-bool ItemRecord::in_correction_at(uint32_t now) const
-{
-    return is_seen() && now - first_seen_time >= same_day_seconds && session_misses > 0;
-}
-
-bool ItemRecord::never_missed() const { return is_seen() && counted_rights >= sightings; }
+bool ItemRecord::never_missed() const { return all_sightings_counted_right(); }
 
 void ItemRecord::record_test(uint32_t time)
 {

@@ -71,7 +71,7 @@ struct ItemRecord {
     virtual void record_right(uint32_t time, bool counted);
     virtual void record_miss(uint32_t time, bool counted);
     virtual bool has_counted_right() const { return counted_rights > 0; }
-    virtual bool is_introduced() const { return introduced_time != 0 && is_seen(); }
+    virtual bool is_introduced() const { return seen_and_introduced(); }
     virtual bool was_tested() const { return tests > 0; }
     virtual void take(uint32_t kind);
     virtual void release();
@@ -81,10 +81,26 @@ struct ItemRecord {
 
     // The clock-dependent states at a given record time, so that a walk over
     // many records reads the clock once.
-    uint32_t days_since_seen_at(uint32_t now) const;
-    bool is_due_for_review_at(uint32_t now) const;
-    bool in_introduction_at(uint32_t now) const;
-    bool in_correction_at(uint32_t now) const;
+    uint32_t days_since_seen_at(uint32_t now) const
+    {
+        const uint32_t elapsed = now - last_seen_time;
+        return elapsed < same_day_seconds ? 0 : (elapsed - same_day_seconds) / day_seconds + 1;
+    }
+    bool is_due_for_review_at(uint32_t now) const
+    {
+        return is_seen() && days_since_seen_at(now) > 0 && session_rights == 0 && session_misses == 0;
+    }
+    bool in_introduction_at(uint32_t now) const
+    {
+        return is_seen() && now - first_seen_time < same_day_seconds;
+    }
+    bool in_correction_at(uint32_t now) const
+    {
+        return is_seen() && now - first_seen_time >= same_day_seconds && session_misses > 0;
+    }
+    // Non-virtual forms for the scheduler's walks.
+    bool seen_and_introduced() const { return introduced_time != 0 && sightings > 0; }
+    bool all_sightings_counted_right() const { return sightings > 0 && counted_rights >= sightings; }
 };
 
 // The game clock reduced to record time.

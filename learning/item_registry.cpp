@@ -351,19 +351,23 @@ StudyItem* ItemRegistry::first_flagged(int n)
 int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
 {
     const uint32_t now = record_now();
-    const TrainerTuning tuning = trainer_tuning();
+    const ReviewScheduler scheduler(trainer_tuning());
     const RecordSpan span = window_span(lo, hi);
+    const ItemRecord* const all = records.data();
+    const bool filtered = !filters.empty();
     int best = 0;
+    double best_so_far = rating_none_eligible;
     for (int i = span.first; i < span.end; ++i) {
-        const ItemRecord& record = records[i];
-        if (record.taken || !record.is_introduced() || !accepts(i))
+        const ItemRecord& record = all[i];
+        if (record.taken || !record.seen_and_introduced() || (filtered && !accepts(i)))
             continue;
-        const double rating = rate_record(record, now, tuning);
-        if (best == 0 || rating > *best_rating) {
+        const double rating = scheduler.rate(record, now);
+        if (best == 0 || rating > best_so_far) {
             best = i;
-            *best_rating = rating;
+            best_so_far = rating;
         }
     }
+    *best_rating = best_so_far;
     return best;
 }
 

@@ -12,64 +12,6 @@ constexpr int64_t steady_intervals[12] = { 1, 1, 2, 2, 3, 4, 6, 8, 10, 14, 21, 3
 
 int64_t steady_interval(int64_t level) { return level < 12 ? steady_intervals[level] : 60; }
 
-// The reinforcement interval has passed once the item has rested longer than
-// F times the largest gap it survived, weighted between the gap since its last
-// miss and the gap of the whole session.
-double reinforcement_rating(const ItemRecord& record, uint32_t now, double factor, int miss_significance)
-{
-    const double m = (miss_significance - 1) / 9.0;
-    const double required_seconds = (record.session_largest_gap_since_miss * factor) * m
-        + (record.session_largest_gap * factor) * (1.0 - m);
-    // Gaps near the top of the 32-bit range would not fit an int32; they wait the longest.
-    const int32_t required = required_seconds >= static_cast<double>(INT32_MAX) ? INT32_MAX
-        : required_seconds <= 0.0                                               ? 0
-                                  : static_cast<int32_t>(required_seconds);
-    const int32_t over
-        = static_cast<int32_t>((now - record.last_seen_time) - static_cast<uint32_t>(required));
-    if (over <= 0)
-        return rating_not_yet;
-    return 1.0 / over + record.random_key / 12000.0;
-}
-
-int64_t review_level(const ItemRecord& record, const TrainerTuning& tuning)
-{
-    const int64_t rights_since_miss = record.long_gap_rights_since_miss;
-    const int64_t rights = record.long_gap_rights;
-    const int64_t misses = record.long_gap_misses;
-    const int s = tuning.review_miss_significance;
-    int64_t level;
-    if (s == 10) {
-        level = rights_since_miss;
-    } else if (s == 2) {
-        level = rights;
-    } else if (s == 1) {
-        level = rights + misses;
-    } else {
-        // Signed 32-bit arithmetic, as the level has always been computed.
-        const int32_t lowered = static_cast<int32_t>(
-            static_cast<uint32_t>(rights) - static_cast<uint32_t>(10 - s) * static_cast<uint32_t>(misses));
-        level = rights_since_miss > lowered ? rights_since_miss : lowered;
-    }
-    if (record.never_missed()) {
-        const int f = tuning.first_sight_hit_significance;
-        level += f == 1 ? 0 : f == 10 ? 100 : f;
-    }
-    return level;
-}
-
-double review_rating(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning)
-{
-    const int64_t interval = review_interval_days(tuning.review_intensity, review_level(record, tuning));
-    if (static_cast<int64_t>(record.days_since_seen_at(now)) < interval)
-        return rating_held_back;
-    return record.random_key * 0.000001;
-}
-
-bool over_limit(const ItemRecord& record, int limit_level)
-{
-    return limit_level > 1 && record.reinforcement_count > reinforcement_limit(limit_level);
-}
-
 }
 
 double interval_factor(int level)
@@ -120,25 +62,59 @@ int64_t review_interval_days(int intensity, int64_t level)
     }
 }
 
-double rate_record(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning)
+ReviewScheduler::ReviewScheduler(const TrainerTuning& tuning)
+    : holds_back_first_sight(tuning.first_sight_hit_significance > 1)
+    , introduction_limit(reinforcement_limit(tuning.introduction_reinforcement_limit))
+    , correction_limit(reinforcement_limit(tuning.correction_reinforcement_limit))
+    , introduction_factor(interval_factor(tuning.introduction_reinforcement_intensity))
+    , correction_factor(interval_factor(tuning.correction_reinforcement_intensity))
+    , miss_weight((tuning.reinforcement_miss_significance - 1) / 9.0)
+    , review_miss_significance(tuning.review_miss_significance)
+    , first_sight_bonus(tuning.first_sight_hit_significance == 1 ? 0
+              : tuning.first_sight_hit_significance == 10        ? 100
+                                                                 : tuning.first_sight_hit_significance)
+    , review_intensity(tuning.review_intensity)
 {
-    if (record.in_introduction_at(now)) {
-        if (record.never_missed() && tuning.first_sight_hit_significance > 1)
-            return rating_held_back;
-        if (over_limit(record, tuning.introduction_reinforcement_limit))
-            return rating_held_back;
-        return reinforcement_rating(record, now, interval_factor(tuning.introduction_reinforcement_intensity),
-            tuning.reinforcement_miss_significance);
-    }
-    if (record.in_correction_at(now)) {
-        if (over_limit(record, tuning.correction_reinforcement_limit))
-            return rating_held_back;
-        return reinforcement_rating(record, now, interval_factor(tuning.correction_reinforcement_intensity),
-            tuning.reinforcement_miss_significance);
-    }
-    if (record.is_due_for_review_at(now))
-        return review_rating(record, now, tuning);
-    return rating_no_phase;
+    for (int level = 0; level < cached_levels; ++level)
+        intervals[level] = review_interval_days(review_intensity, level);
 }
 
-double item_priority(const ItemRecord& record) { return rate_record(record, record_now(), trainer_tuning()); }
+// The reinforcement interval has passed once the item has rested longer than
+// F times the largest gap it survived, weighted between the gap since its last
+// miss and the gap of the whole session.
+double ReviewScheduler::reinforcement_rating(const ItemRecord& record, uint32_t now, double factor) const
+{
+    const double required_seconds = (record.session_largest_gap_since_miss * factor) * miss_weight
+        + (record.session_largest_gap * factor) * (1.0 - miss_weight);
+    // Gaps near the top of the 32-bit range would not fit an int32; they wait the longest.
+    const int32_t required = required_seconds >= static_cast<double>(INT32_MAX) ? INT32_MAX
+        : required_seconds <= 0.0                                               ? 0
+                                  : static_cast<int32_t>(required_seconds);
+    const int32_t over
+        = static_cast<int32_t>((now - record.last_seen_time) - static_cast<uint32_t>(required));
+    if (over <= 0)
+        return rating_not_yet;
+    return 1.0 / over + record.random_key / 12000.0;
+}
+
+// The review level under a "Review Miss Significance" other than 10.
+int64_t ReviewScheduler::lowered_review_level(const ItemRecord& record) const
+{
+    const int64_t rights_since_miss = record.long_gap_rights_since_miss;
+    const int64_t rights = record.long_gap_rights;
+    const int64_t misses = record.long_gap_misses;
+    const int s = review_miss_significance;
+    if (s == 2)
+        return rights;
+    if (s == 1)
+        return rights + misses;
+    // Signed 32-bit arithmetic, as the level has always been computed.
+    const int32_t lowered = static_cast<int32_t>(
+        static_cast<uint32_t>(rights) - static_cast<uint32_t>(10 - s) * static_cast<uint32_t>(misses));
+    return rights_since_miss > lowered ? rights_since_miss : lowered;
+}
+
+double item_priority(const ItemRecord& record)
+{
+    return ReviewScheduler(trainer_tuning()).rate(record, record_now());
+}

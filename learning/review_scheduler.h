@@ -1,10 +1,9 @@
 #pragma once
 
+#include "learning/item_record.h"
 #include "shell/settings.h"
 
 #include <cstdint>
-
-struct ItemRecord;
 
 // Ratings with a fixed meaning; a rating of 0 or more may be asked now.
 constexpr double rating_not_yet = -1.0;
@@ -21,5 +20,71 @@ int64_t review_interval_days(int intensity, int64_t level);
 
 // The rating of a record: reads the clock and the settings.
 double item_priority(const ItemRecord& record);
-// The rating at a given record time under given levels.
-double rate_record(const ItemRecord& record, uint32_t now, const TrainerTuning& tuning);
+
+// The tuning levels turned into the factors, limits and review intervals that
+// rate a record, so that a walk over many records works them out once.
+class ReviewScheduler {
+public:
+    explicit ReviewScheduler(const TrainerTuning& tuning);
+
+    // The rating of a record at record time now. The phase tests are those of
+    // ItemRecord, worked out together: introduction (first seen less than
+    // 21600 s ago), correction (missed this session after that) and review (not
+    // answered this session and last seen on an earlier day).
+    double rate(const ItemRecord& record, uint32_t now) const
+    {
+        if (record.sightings == 0)
+            return rating_no_phase;
+        if (now - record.first_seen_time < same_day_seconds) {
+            if (holds_back_first_sight && record.counted_rights >= record.sightings)
+                return rating_held_back;
+            if (introduction_limit && record.reinforcement_count > introduction_limit)
+                return rating_held_back;
+            return reinforcement_rating(record, now, introduction_factor);
+        }
+        if (record.session_misses > 0) {
+            if (correction_limit && record.reinforcement_count > correction_limit)
+                return rating_held_back;
+            return reinforcement_rating(record, now, correction_factor);
+        }
+        const uint32_t rest = now - record.last_seen_time;
+        if (record.session_rights != 0 || rest < same_day_seconds)
+            return rating_no_phase;
+        const int64_t days = (rest - same_day_seconds) / day_seconds + 1;
+        const int64_t level = review_level(record);
+        const int64_t interval = level >= 0 && level < cached_levels
+            ? intervals[level]
+            : review_interval_days(review_intensity, level);
+        if (days < interval)
+            return rating_held_back;
+        return record.random_key * 0.000001;
+    }
+
+private:
+    static constexpr int cached_levels = 128;
+
+    double reinforcement_rating(const ItemRecord& record, uint32_t now, double factor) const;
+    int64_t review_level(const ItemRecord& record) const
+    {
+        int64_t level;
+        if (review_miss_significance == 10)
+            level = record.long_gap_rights_since_miss;
+        else
+            level = lowered_review_level(record);
+        if (record.counted_rights >= record.sightings)
+            level += first_sight_bonus;
+        return level;
+    }
+    int64_t lowered_review_level(const ItemRecord& record) const;
+
+    bool holds_back_first_sight;
+    uint32_t introduction_limit; // 0: no limit
+    uint32_t correction_limit;
+    double introduction_factor;
+    double correction_factor;
+    double miss_weight; // 0 to 1: how much the gap since the last miss counts
+    int review_miss_significance;
+    int64_t first_sight_bonus;
+    int review_intensity;
+    int64_t intervals[cached_levels]; // review interval in days by level
+};

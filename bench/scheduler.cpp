@@ -1,0 +1,126 @@
+// Times the scheduler's choice of the best item over a deck of 6,071 items and
+// the grading of one typed answer.
+
+#include "learning/item_registry.h"
+#include "learning/kana_recognition_item.h"
+#include "learning/kanji_keyword_item.h"
+#include "learning/review_scheduler.h"
+#include "shell/game_clock.h"
+#include "shell/random_range.h"
+#include "shell/settings.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int deck_size = 6071;
+
+class BenchItem : public StudyItem {
+public:
+    explicit BenchItem(std::string text)
+        : text(std::move(text))
+    {
+    }
+    const char* answer() const override { return text.c_str(); }
+    const char* name() const override { return text.c_str(); }
+    const char* deck_id() const override { return "pureread"; }
+
+private:
+    std::string text;
+};
+
+template <typename Step> double microseconds_per_call(int calls, Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i)
+        step(i);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count() / calls;
+}
+
+// One item in `spacing` introduced, with histories that spread them over
+// introduction, correction, review and no phase.
+void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
+{
+    for (int i = 1; i < registry.count(); i += spacing) {
+        ItemRecord& record = registry.record(i);
+        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
+        record.set_introduced(first);
+        record.record_right(first, true);
+        uint32_t time = first;
+        const int answers = static_cast<int>(random_range(8));
+        for (int a = 0; a < answers && time < now; ++a) {
+            time += random_range(5 * 86400);
+            if (time > now)
+                break;
+            if (random_range(4) == 1)
+                record.record_miss(time, true);
+            else
+                record.record_right(time, true);
+        }
+    }
+    registry.reset_session();
+    // A few items missed in this session.
+    for (int i = 1; i < registry.count(); i += 50 * spacing)
+        registry.record(i).record_miss(now - random_range(600), true);
+}
+
+}
+
+int main()
+{
+    clear_settings();
+    validate_tuning_settings();
+    seed_random(12345);
+    const uint32_t now = static_cast<uint32_t>(game_now());
+
+    std::vector<std::unique_ptr<BenchItem>> items;
+    for (int i = 0; i < deck_size; ++i)
+        items.push_back(std::make_unique<BenchItem>("word" + std::to_string(i)));
+    // Every item introduced (the slowest case), and one in six.
+    for (const int spacing : { 1, 6 }) {
+        ItemRegistry registry;
+        for (const auto& item : items)
+            registry.add(item.get());
+        fill_history(registry, now, spacing);
+        int found = 0;
+        const double pick = microseconds_per_call(2000, [&](int) {
+            if (StudyItem* item = registry.pick_best(0, deck_size)) {
+                ++found;
+                registry.find_by_item(item)->release();
+            }
+        });
+        const double best
+            = microseconds_per_call(2000, [&](int) { (void)registry.best_priority(0, deck_size); });
+        std::printf(
+            "pick_best over %d items, %d introduced: %.2f us per call (%d found; goal: under 50 us)\n",
+            deck_size, (deck_size + spacing - 1) / spacing, pick, found);
+        std::printf("best_priority over the same: %.2f us per call\n", best);
+    }
+
+    // "万" with its readings in EUC-JP.
+    const char* const other_readings[] = { "\xA5\xD0\xA5\xF3" };
+    const char* const synonyms[] = { "10,000", "10000" };
+    const char* const meanings[] = { "myriad" };
+    const KanjiRecord record { "\xCB\xFC", "\xA5\xDE\xA5\xF3", { 1, other_readings }, "ten-thousand",
+        { 2, synonyms }, { 1, meanings }, { 0, nullptr }, { 0, nullptr }, { 0, nullptr } };
+    const KanjiKeywordItem keyword(&record);
+    const KanaRecognitionRecord shi { "\xA4\xB7", "shi" };
+    const KanaRecognitionItem kana(&shi, "hiraroma");
+
+    const char* const typed[] = { "tenthousand", "tenthuosand", "10000", "myraid", "ban", "wrongword" };
+    int sink = 0;
+    for (const char* answer : typed) {
+        const double grade
+            = microseconds_per_call(100000, [&](int) { sink += keyword.grade_answer(answer); });
+        std::printf(
+            "grade_answer \"%s\" (kanji keyword): %.3f us per call (goal: under 5 us)\n", answer, grade);
+    }
+    const double kana_grade = microseconds_per_call(100000, [&](int) { sink += kana.grade_answer("siq"); });
+    std::printf("grade_answer \"siq\" (kana recognition): %.3f us per call\n", kana_grade);
+    return sink == 42 ? 1 : 0;
+}
