@@ -98,6 +98,8 @@ bool parse_history_line(const std::string& line, HistoryLine& parsed)
     for (const char* kind : history_kinds)
         known_kind = known_kind || parsed.kind == kind;
     parsed.counted = parsed.kind == "eK";
+    const uint8_t first = static_cast<uint8_t>(parsed.key[0]);
+    parsed.deck_id = first == 0xA4 ? "hiraroma" : first == 0xA5 ? "kataroma" : "kanjikey";
     return known_kind;
 }
 

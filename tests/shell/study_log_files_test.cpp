@@ -59,11 +59,13 @@ TEST(StudyLogFiles, HistoryLines)
         const char* kind;
         const char* key;
         const char* answer;
+        const char* deck_id = "";
     };
     const Case cases[] = {
-        { "1234 eK \xb0\xa1 one", true, 1234, "eK", "\xb0\xa1", "one" },
-        { "5   hk  \xa4\xa2   a", true, 5, "hk", "\xa4\xa2", "a" },
-        { "   CR key answer", true, 0, "CR", "key", "answer" },
+        { "1234 eK \xb0\xa1 one", true, 1234, "eK", "\xb0\xa1", "one", "kanjikey" },
+        { "5   hk  \xa4\xa2   a", true, 5, "hk", "\xa4\xa2", "a", "hiraroma" },
+        { "6 ek \xa5\xa2 a", true, 6, "ek", "\xa5\xa2", "a", "kataroma" },
+        { "   CR key answer", true, 0, "CR", "key", "answer", "kanjikey" },
         { "9 iK key", true, 9, "iK", "key", "" },
         { "9 CM key answer extra", true, 9, "CM", "key", "answer" },
         { "12a4 eK key one", false, 0, "", "", "" }, // a letter in the time
@@ -83,6 +85,9 @@ TEST(StudyLogFiles, HistoryLines)
         EXPECT_EQ(parsed.key, c.key) << c.line;
         EXPECT_EQ(parsed.answer, c.answer) << c.line;
         EXPECT_EQ(parsed.counted, parsed.kind == "eK") << c.line;
+        if (*c.deck_id) {
+            EXPECT_STREQ(parsed.deck_id, c.deck_id) << c.line;
+        }
     }
     HistoryLine parsed;
     EXPECT_TRUE(parse_history_line("1 eK " + std::string(255, 'k') + " a", parsed));
