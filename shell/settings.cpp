@@ -31,7 +31,10 @@ TrainerTuning TrainerTuning::from(const Settings& source)
 
 TrainerTuning trainer_tuning() { return TrainerTuning::from(settings); }
 
-int32_t settings_word(int word) { return word >= 0 && word < Settings::word_count ? settings.words[word] : 0; }
+int32_t settings_word(int word)
+{
+    return word >= 0 && word < Settings::word_count ? settings.words[word] : 0;
+}
 
 void clear_settings()
 {

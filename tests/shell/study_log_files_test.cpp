@@ -13,8 +13,10 @@ TEST(StudyLogFiles, OpenAppendsToBothLogsOrOnlyTheSharedOne)
     ASSERT_NE(record_save_file, nullptr);
     fputs("new\n", record_all_file);
     fputs("own\n", record_save_file);
+    EXPECT_EQ(folder.read("playerdata/record_all.txt").size(), 8u) << "a whole line is written at once";
+    fputs("part", record_all_file);
     flush_study_logs();
-    EXPECT_EQ(folder.read("playerdata/record_all.txt").size(), 8u);
+    EXPECT_EQ(folder.read("playerdata/record_all.txt").size(), 12u);
     close_study_logs();
     EXPECT_EQ(record_all_file, nullptr);
     EXPECT_EQ(record_save_file, nullptr);
@@ -66,12 +68,10 @@ TEST(StudyLogFiles, HistoryLines)
         { "5   hk  \xa4\xa2   a", true, 5, "hk", "\xa4\xa2", "a", "hiraroma" },
         { "6 ek \xa5\xa2 a", true, 6, "ek", "\xa5\xa2", "a", "kataroma" },
         { "   CR key answer", true, 0, "CR", "key", "answer", "kanjikey" },
-        { "9 iK key", true, 9, "iK", "key", "" },
-        { "9 CM key answer extra", true, 9, "CM", "key", "answer" },
+        { "9 iK key", true, 9, "iK", "key", "" }, { "9 CM key answer extra", true, 9, "CM", "key", "answer" },
         { "12a4 eK key one", false, 0, "", "", "" }, // a letter in the time
         { "12", false, 0, "", "", "" }, // ends before the kind
-        { "", false, 0, "", "", "" },
-        { "12 XX key one", false, 0, "", "", "" }, // not one of the seven kinds
+        { "", false, 0, "", "", "" }, { "12 XX key one", false, 0, "", "", "" }, // not one of the seven kinds
         { "12 ek", false, 0, "", "", "" }, // no key
         { "99999999999999999999999 eK key one", false, 0, "", "", "" }, // time beyond 64 bits
     };
@@ -106,9 +106,8 @@ TEST(StudyLogFiles, HistoryFileIsReadLineByLine)
     folder.write_text("playerdata/record.txt",
         "1 eK first one\r\n"
         "bad line\n"
-        + long_line + " tail\n" // skipped whole, its end included
-        + "2 hK second two\n"
-        + "3 ek last three"); // no newline at the end
+            + long_line + " tail\n" // skipped whole, its end included
+            + "2 hK second two\n" + "3 ek last three"); // no newline at the end
     ASSERT_TRUE(read_study_history(take));
     const std::vector<std::string> expected = { "first/one", "second/two", "last/three" };
     EXPECT_EQ(keys, expected);
