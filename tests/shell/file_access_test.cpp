@@ -48,8 +48,7 @@ TEST(FileAccess, WordsAreLittleEndian)
 {
     const int32_t words[] = { 1, -2, 0x12345678 };
     const std::vector<uint8_t> bytes = encode_words(words, 3);
-    const std::vector<uint8_t> expected
-        = { 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12 };
+    const std::vector<uint8_t> expected = { 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12 };
     EXPECT_EQ(bytes, expected);
     int32_t decoded[3];
     decode_words(bytes.data(), 3, decoded);

@@ -101,9 +101,7 @@ TEST_F(GameClock, CheckAgainstTheNewestRecord)
     const Case cases[] = {
         { -100 * static_cast<int64_t>(day), static_cast<uint64_t>(-99 * static_cast<int64_t>(day)), true },
         { -90 * static_cast<int64_t>(day), 0, false }, // exactly 90 days is still in reach
-        { -1, 0, false },
-        { 0, 0, false },
-        { 5000, 5000 + day, true }, // a record in the future of the clock
+        { -1, 0, false }, { 0, 0, false }, { 5000, 5000 + day, true }, // a record in the future of the clock
     };
     for (const Case& c : cases) {
         SetUp();
@@ -127,8 +125,7 @@ TEST_F(GameClock, RentMovesAnUnpaidInnGuestOutside)
     const Case cases[] = {
         { 2, 72, 50, 2, 23, 22 }, // rent 60 > 50
         { 2, 72, 60, 7, 3, 2 }, // rent 60 is covered
-        { 4, 72, 10, 33, 36, 41 },
-        { 4, 47, 19, 33, 36, 41 }, // one full day: 20 > 19
+        { 4, 72, 10, 33, 36, 41 }, { 4, 47, 19, 33, 36, 41 }, // one full day: 20 > 19
         { 4, 40, 0, 7, 3, 2 }, // 40 hours are free
         { 2, 72, -1, 7, 3, 2 }, // gold is compared unsigned
         { 1, 500, 0, 7, 3, 2 }, // only the paid inns move

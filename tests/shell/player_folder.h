@@ -32,7 +32,8 @@ public:
     void write(const std::string& relative, const std::vector<uint8_t>& bytes) const
     {
         FILE* file = fopen(path(relative).c_str(), "wb");
-        fwrite(bytes.data(), 1, bytes.size(), file);
+        if (!bytes.empty())
+            fwrite(bytes.data(), 1, bytes.size(), file);
         fclose(file);
     }
     void write_text(const std::string& relative, const std::string& text) const

@@ -45,11 +45,8 @@ TEST(RandomRange, SeedsOutsideTheRangeAreBroughtIntoIt)
         int64_t state;
     };
     const Case cases[] = {
-        { 0, 1 },
-        { 2147483647, 1 }, // the modulus itself would stick at 0
-        { 2147483648LL, 1 },
-        { 2147483649LL, 2 },
-        { -1, 2147483646 },
+        { 0, 1 }, { 2147483647, 1 }, // the modulus itself would stick at 0
+        { 2147483648LL, 1 }, { 2147483649LL, 2 }, { -1, 2147483646 },
         { 1766000000, 1766000000 }, // a wall-clock time is used as it is
     };
     for (const Case& c : cases) {
