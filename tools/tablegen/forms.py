@@ -138,7 +138,7 @@ VERBS = [
     ("まつ", "v5", "を", ("wait for", "waited for", "waiting for")),
     ("もつ", "v5", "を", ("hold", "held", "holding")),
     ("うつ", "v5", "を", ("shoot", "shot", "shooting")),
-    ("よぶ", "v5", "を", ("call", "called", "calling")),
+    ("おどる", "v5", "を", ("dance", "danced", "dancing")),
     ("あそぶ", "v5", "と", ("play with", "played with", "playing with")),
     ("のむ", "v5", "を", ("drink", "drank", "drinking")),
     ("よむ", "v5", "を", ("read", "finished reading", "reading")),

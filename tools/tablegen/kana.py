@@ -122,6 +122,7 @@ def kana_rows(kana_to_romaji):
     add("yi", "い", note="old spelling, said as I")
     add("yu", "ゆ")
     add("ye", "ゑ", note="old kana, said as E")
+    rows[-1] = ("ye", "ゑ", "ヱ", rows[-1][3], rows[-1][4], "ｙｅ（ゑ）")
     add("ye", "え", note="old spelling, said as E")
     add("yo", "よ")
     for h, r in BASIC[38:43]:
@@ -132,9 +133,11 @@ def kana_rows(kana_to_romaji):
     add("we", "ゑ", note="old kana, said as E")
     add("wo", "を", note="said as O")
     add("n", "ん", note="a syllable of its own")
-    rows.append(("o", "を", None, "wo", "object marker"))
-    rows.append(("wa", "は", None, "ha", "topic marker"))
-    rows.append(("e", "へ", None, "he", "direction marker"))
+    # The particles share their romaji with other rows; their full-width
+    # romaji names the kana so that every row has a name of its own.
+    rows.append(("o", "を", None, "wo", "object marker", "ｏ（を）"))
+    rows.append(("wa", "は", None, "ha", "topic marker", "ｗａ（は）"))
+    rows.append(("e", "へ", None, "he", "direction marker", "ｅ（へ）"))
     for romaji, hira, note in [
         ("n'ta", "んた", "N before T: tongue behind the teeth"),
         ("n'da", "んだ", "N before D: tongue behind the teeth"),
@@ -173,7 +176,6 @@ def kana_rows(kana_to_romaji):
         for kana in series:
             single = dict(BASIC + VOICED)[kana]
             romaji = lead + "'" + single
-            alt = {"cchi": "tchi"}.get(single[0] * 2 + single[1:] if single[0] != "c" else "c" + single, None)
             alt = ("t" + single) if single.startswith("ch") else (single[0] + single)
             add(romaji, "っ" + kana, alt=alt, note=held[lead])
     for h, r in contracted([("き", "ky"), ("し", "sh"), ("じ", "j"), ("ち", "ch"), ("に", "ny"),
@@ -185,7 +187,7 @@ def kana_rows(kana_to_romaji):
                                     ("sh'ta", "した", "shita", "whispered I"), ("ich'", "いち", "iti", "whispered I")]:
         add(romaji, hira, alt=alt, note=note)
     assert len(rows) == 168, len(rows)
-    return [(full_width(r[0]),) + r for r in rows]
+    return [(r[5] if len(r) > 5 else full_width(r[0]),) + r[:5] for r in rows]
 
 KANA_KEYS = "ハチシトキリノケクレマイテタカスムラニセンナヒソサコツモメネミルユヨオエウヤアゥョェャッォュァロワホフヘヌ゛ヲ゜ー・、」。「"
 assert len(KANA_KEYS) == 62

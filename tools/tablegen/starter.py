@@ -197,9 +197,9 @@ def fit_categories(categories):
     if len(records) > CATEGORY_COUNT:
         raise SystemExit(f"starter vocabulary: {len(records)} categories")
     rows = []
-    for wc, topic, words in records:
+    for category, (wc, topic, words) in enumerate(records):
         for w in words:
-            rows.append((wc, topic) + w)
+            rows.append((category, wc, topic) + w)
     return rows
 
 def lessons():

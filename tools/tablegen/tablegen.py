@@ -122,12 +122,11 @@ def main():
     for n, (first, count) in enumerate(starter.lessons()):
         lesson_of += [n] * count
     write_table(out, "starter_vocabulary.tsv", [
-        "StarterVocabularyTable: lesson, word class, topic, hiragana, English, synonyms, near meanings,"
-        " homophone meanings, flag.",
-        "Consecutive lines of one word class and topic share a category. " + EDRDG],
+        "StarterVocabularyTable: lesson, category, word class, topic, hiragana, English, synonyms,"
+        " near meanings, homophone meanings, flag. " + EDRDG],
         [(lesson_of[i],) + v for i, v in enumerate(vocabulary)])
     write_table(out, "hiragana_words.tsv", ["HiraganaWordTable: hiragana, katakana, English. " + EDRDG],
-                [(v[2], hira_to_kata(v[2]), v[3]) for v in vocabulary])
+                [(v[3], hira_to_kata(v[3]), v[4]) for v in vocabulary])
 
     grammar_header = "English gloss, style note, katakana form, other accepted forms, flag" \
         " (0 no X, 1 X before the form, 2 X after it)"
