@@ -159,6 +159,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> kanji_; // EUC-JP, in table order
     std::map<std::string, int> kanji_position_;
+    std::set<std::string> typeable_; // kana answers already found typeable
 
     // ---------------------------------------------------------------- helpers
 
@@ -253,6 +254,8 @@ private:
             fail(table, record, index, std::string(what) + " is empty");
             return;
         }
+        if (typeable_.count(kana))
+            return;
         if (kana.size() > kana_answer_limit) {
             fail(table, record, index, std::string(what) + " is longer than " + std::to_string(kana_answer_limit) + " bytes");
             return;
@@ -270,6 +273,8 @@ private:
         const int converted = romaji_to_kana(romaji, back, sizeof back);
         if (converted != static_cast<int>(std::strlen(romaji)) || kana != back)
             fail(table, record, index, std::string(what) + " does not convert back from its romaji \"" + romaji + "\"");
+        else
+            typeable_.insert(kana);
     }
 
     void check_english_answer(const TextTable& table, const TextRecord& record, size_t index, const std::string& text,
@@ -307,12 +312,12 @@ private:
         const std::string& name)
     {
         if (name.empty() || name.find(' ') != std::string::npos) {
-            fail(table, record, index, std::string("item name \"") + name + "\" of deck " + deck + " is empty or has a blank");
+            fail(table, record, index, "item name \"" + euc_to_utf8(name) + "\" of deck " + deck + " is empty or has a blank");
             return;
         }
         const auto [it, inserted] = names.lines.emplace(name, record.line);
         if (!inserted)
-            fail(table, record, index, std::string("item name \"") + name + "\" of deck " + deck
+            fail(table, record, index, "item name \"" + euc_to_utf8(name) + "\" of deck " + deck
                 + " repeats the record on line " + std::to_string(it->second));
     }
 
