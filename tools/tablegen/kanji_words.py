@@ -271,7 +271,27 @@ def digit_forms(word):
                "hundred-million": ["100,000,000", "100000000"]}
     return numbers.get(word, [])
 
-def kanji_records(order, kanjidic, edict, ids, keyword_overrides):
+STROKES = set("㇒乀乛𠃌㇀𠃍㇇丆𠂆丶丿乙乚亅")
+
+def component_name(c, keywords, kanjidic, ids, depth):
+    """How a mnemonic names a component: its keyword, a primitive name, the
+    names of its own parts, or "stroke"."""
+    name = keywords.get(c) or PRIMITIVE_NAMES.get(c)
+    if name is None and c in kanjidic:
+        ms = [keyword_of(m) for m in kanjidic[c]["meanings"] if not BAD_MEANING.search(m)]
+        ms = [m for m in ms if m]
+        name = ms[0] if ms else None
+    if name is None:
+        inner = [x for x in top_components(ids.get(c, "")) if x != c]
+        if len(inner) >= 2 and depth < 2:
+            return " + ".join(component_name(x, keywords, kanjidic, ids, depth + 1) for x in inner)
+        name = "stroke" if c in STROKES or 0x31C0 <= ord(c) <= 0x31EF else "a mark"
+    name = name.replace("-", " ")
+    return f"{name} {c}" if is_jis0208(c) else name
+
+STROKE_NAMES = {"stroke", "slash", "dot", "hook", "stick", "line", "fishhook", "a"}
+
+def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides):
     main = main_readings(order, kanjidic, edict)
     keywords = kanji_keywords(order, kanjidic, keyword_overrides)
     digits = {"一": "1", "二": "2", "三": "3", "四": "4", "五": "5", "六": "6", "七": "7", "八": "8",
@@ -292,23 +312,14 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides):
         synonyms += digit_forms(kw)
         if k in digits:
             synonyms.append(digits[k])
-        parts = []
-        for c in top_components(ids.get(k, "")):
-            if c == k:
-                continue
-            name = keywords.get(c) or PRIMITIVE_NAMES.get(c)
-            if name is None and c in kanjidic:
-                ms = [keyword_of(m) for m in kanjidic[c]["meanings"] if not BAD_MEANING.search(m)]
-                ms = [m for m in ms if m]
-                name = ms[0] if ms else None
-            if name is None:
-                name = "a mark"
-            name = name.replace("-", " ")
-            parts.append(f"{name} {c}" if is_jis0208(c) else name)
-        if len(parts) >= 2:
+        parts = [component_name(c, keywords, kanjidic, ids, 0) for c in top_components(ids.get(k, "")) if c != k]
+        strokes_only = all(p.split(" ")[0] in STROKE_NAMES for p in parts)
+        if k in mnemonic_overrides:
+            mnemonic = mnemonic_overrides[k]
+        elif len(parts) >= 2 and not strokes_only:
             mnemonic = f"{kw.replace('-', ' ')}: " + " + ".join(parts)
         else:
-            mnemonic = f"{kw.replace('-', ' ')}: a picture of its own"
+            mnemonic = f"{kw.replace('-', ' ')}: a picture drawn in a few strokes"
         records.append({
             "kanji": k, "main": main[k], "others": other_readings(k, kanjidic, main[k]),
             "keyword": kw, "synonyms": synonyms, "meanings": others, "mnemonic": [mnemonic],

@@ -55,7 +55,8 @@ def main():
     edict = kanji_words.parse_edict(args.edict)
     ids = kanji_words.ids_components(args.ids)
     order, _ = kanji_words.select_and_order(kanjidic, edict, ids)
-    records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"))
+    records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"),
+                                         load_json("mnemonic_overrides.json"))
     write_table(out, "kanji.tsv", [
         "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
         "kanji, main reading, other readings, keyword, keyword synonyms, other meanings, mnemonic,"
