@@ -14,6 +14,8 @@ int longest_match(const char* const* column, const char* text)
     int best = 0;
     size_t best_length = 0;
     for (int row = 1; row <= kana_romaji_row_count; ++row) {
+        if (column[row][0] != text[0])
+            continue;
         const size_t length = std::strlen(column[row]);
         if (length > best_length && is_prefix(column[row], text)) {
             best = row;

@@ -1,0 +1,520 @@
+"""Derives the kanji table, its lessons and the four word tables plus the word
+reading table from KANJIDIC, EDICT and an IDS decomposition file."""
+import re
+from collections import defaultdict
+
+from common import (KANA_OK, hira_to_kata, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
+
+SEED = list("一二三五七八")
+KANJI_COUNT = 1972
+LESSON_COUNT = 300
+FIRST_LESSONS = 33
+FIRST_KANJI = 206
+
+# Names of components that are not kanji of their own (or read better by a
+# name than by their kanji's dictionary meaning).
+PRIMITIVE_NAMES = {
+    "氵": "water", "亻": "person", "扌": "hand", "訁": "words", "言": "words", "辶": "road", "⻌": "road",
+    "⻍": "road", "艹": "grass", "⺾": "grass", "釒": "metal", "金": "metal", "忄": "heart", "礻": "altar",
+    "衤": "clothes", "阝": "village", "刂": "sword", "宀": "roof", "冖": "cover", "亠": "lid",
+    "疒": "sickness", "彳": "going", "犭": "beast", "糹": "thread", "糸": "thread", "飠": "food",
+    "灬": "fire", "罒": "net", "爫": "claw", "攵": "strike", "攴": "strike", "廴": "stretch",
+    "癶": "legs apart", "耂": "old", "覀": "west", "西": "west", "冫": "ice", "⺌": "small", "⺍": "small",
+    "⺮": "bamboo", "竹": "bamboo", "𥫗": "bamboo", "月": "moon", "⺼": "flesh", "⺶": "sheep", "⺷": "sheep",
+    "𦍌": "sheep", "⺈": "knife", "⺊": "divining rod", "丷": "horns", "𠂉": "gun", "𠆢": "roof-hat",
+    "乚": "hook", "亅": "hook", "丿": "slash", "丶": "dot", "乙": "fishhook", "丨": "stick", "㇐": "line",
+    "匚": "box", "匸": "hiding", "冂": "frame", "凵": "container", "勹": "wrap", "厶": "private",
+    "廾": "two hands", "弋": "ceremony", "彐": "broom", "彡": "hair", "戈": "spear", "斤": "axe",
+    "歹": "death", "殳": "weapon", "气": "steam", "爿": "bed", "疋": "roll of cloth", "皿": "dish",
+    "禾": "grain", "穴": "hole", "缶": "can", "羽": "feathers", "耒": "plough", "聿": "brush",
+    "臼": "mortar", "舛": "dance", "艮": "stopping", "虍": "tiger", "隹": "bird", "雨": "rain",
+    "頁": "page", "鬼": "ghost", "黽": "frog", "鼎": "tripod", "夂": "winter", "夊": "slow",
+    "巛": "river", "川": "river", "工": "craft", "己": "self", "巾": "cloth", "干": "dry", "幺": "short thread",
+    "广": "dotted cliff", "厂": "cliff", "尸": "corpse", "屮": "sprout", "山": "mountain", "囗": "enclosure",
+    "夕": "evening", "大": "big", "女": "woman", "子": "child", "寸": "inch", "小": "small", "尢": "lame",
+    "⺧": "cow", "牜": "cow", "王": "king", "玉": "jewel", "𤣩": "jewel", "⺩": "jewel", "示": "altar",
+    "⺗": "heart", "心": "heart", "手": "hand", "水": "water", "火": "fire", "衣": "clothes", "⻖": "village",
+    "⻏": "village", "⺅": "person", "人": "person", "𧾷": "foot", "⻊": "foot", "足": "foot", "𠃊": "hook",
+    "𠂇": "left hand", "𠮷": "lucky", "龷": "together", "𡗗": "spring", "𠦝": "morning", "𦥑": "mortar",
+    "卄": "twenty", "丰": "abundant", "士": "samurai", "土": "soil", "口": "mouth", "日": "sun", "目": "eye",
+}
+
+def parse_kanjidic(path):
+    kanji = {}
+    with open(path, encoding="euc_jp", errors="replace") as f:
+        for line in f:
+            if line.startswith("#"):
+                continue
+            fields = line.rstrip("\n").split(" ")
+            char = fields[0]
+            meanings = re.findall(r"\{([^}]*)\}", line)
+            grade = 0
+            on, kun = [], []
+            in_names = False
+            for field in fields[2:]:
+                if field.startswith("{"):
+                    break
+                if field in ("T1", "T2"):
+                    in_names = True
+                    continue
+                if re.match(r"^G\d+$", field):
+                    grade = int(field[1:])
+                if in_names:
+                    continue
+                if re.match(r"^[ァ-ヶー]+$", field.replace("-", "")):
+                    on.append(field)
+                elif re.match(r"^[ぁ-ゖ.\-]+$", field):
+                    kun.append(field)
+            kanji[char] = {"grade": grade, "on": on, "kun": kun, "meanings": meanings}
+    return kanji
+
+def parse_edict(path):
+    """Yields (word, reading, senses, pos_first, common) per line; senses is a
+    list of gloss lists, each gloss stripped of tags."""
+    entries = []
+    with open(path, encoding="euc_jp", errors="strict") as f:
+        raw = f.buffer if hasattr(f, "buffer") else f
+    with open(path, "rb") as f:
+        for raw_line in f:
+            try:
+                line = raw_line.decode("euc_jp")
+            except UnicodeDecodeError:
+                continue
+            m = re.match(r"^(\S+) (?:\[(\S+)\] )?/(.*)/$", line.rstrip("\n"))
+            if not m:
+                continue
+            word, reading, body = m.group(1), m.group(2) or m.group(1), m.group(3)
+            common = "(P)" in body.split("/")
+            parts = [p for p in body.split("/") if p and p != "(P)" and not p.startswith("EntL")]
+            senses = []
+            pos_first = []
+            current = None
+            for part in parts:
+                tags = re.findall(r"^\s*\(([^)]*)\)", part)
+                text = part
+                tag_list = []
+                while True:
+                    tm = re.match(r"^\s*\(([^)]*)\)\s*", text)
+                    if not tm:
+                        break
+                    tag_list.append(tm.group(1))
+                    text = text[tm.end():]
+                is_new = any(re.match(r"^\d+$", t) for t in tag_list) or current is None
+                if is_new:
+                    current = {"glosses": [], "tags": []}
+                    senses.append(current)
+                current["tags"] += [t for t in tag_list if not re.match(r"^\d+$", t)]
+                current["glosses"].append(text.strip())
+            if not senses:
+                continue
+            entries.append({"word": word, "reading": reading, "senses": senses, "common": common,
+                            "pos": senses[0]["tags"]})
+    return entries
+
+def ids_components(ids_path):
+    table = {}
+    with open(ids_path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or "\t" not in line:
+                continue
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) < 3:
+                continue
+            char = parts[1]
+            chosen = None
+            for seq in parts[2:]:
+                m = re.match(r"^\^(.*)\$\(([A-Z]*)\)", seq)
+                if m and ("J" in m.group(2) or chosen is None):
+                    chosen = m.group(1)
+                    if "J" in m.group(2):
+                        break
+            if chosen:
+                table[char] = chosen
+    return table
+
+def top_components(seq):
+    """Components of an IDS sequence, nested operators flattened."""
+    return [c for c in seq if not (0x2FF0 <= ord(c) <= 0x2FFF) and c not in "{}" and not c.isdigit()]
+
+def select_and_order(kanjidic, edict, ids):
+    pword_count = defaultdict(int)
+    for e in edict:
+        if e["common"]:
+            for c in set(e["word"]):
+                pword_count[c] += 1
+    jouyou = [k for k, v in kanjidic.items() if 1 <= v["grade"] <= 8 and is_jis0208(k)]
+    kyouiku = [k for k in jouyou if kanjidic[k]["grade"] <= 6]
+    others = sorted((k for k in jouyou if kanjidic[k]["grade"] == 8), key=lambda k: -pword_count[k])
+    chosen = set(kyouiku) | set(others[: KANJI_COUNT - len(kyouiku)])
+    assert len(chosen) == KANJI_COUNT, len(chosen)
+
+    def deps(k):
+        seq = ids.get(k, "")
+        return {c for c in top_components(seq) if c in chosen and c != k}
+
+    def rank(k):
+        g = kanjidic[k]["grade"]
+        band = g if g <= 6 else 7
+        return (band, -pword_count[k], k)
+
+    order = list(SEED)
+    placed = set(order)
+    remaining = sorted(chosen - placed, key=rank)
+    while remaining:
+        for i, k in enumerate(remaining):
+            if deps(k) <= placed:
+                break
+        else:
+            i = 0  # a cycle: take the best-ranked kanji anyway
+        k = remaining.pop(i)
+        order.append(k)
+        placed.add(k)
+    return order, pword_count
+
+def lesson_sizes(total, lessons):
+    base, extra = divmod(total, lessons)
+    return [base + (1 if i < extra else 0) for i in range(lessons)]
+
+def make_lessons(order):
+    sizes = [6] + lesson_sizes(FIRST_KANJI - 6, FIRST_LESSONS - 1) + \
+        lesson_sizes(KANJI_COUNT - FIRST_KANJI, LESSON_COUNT - FIRST_LESSONS)
+    lessons, pos = [], 0
+    for s in sizes:
+        lessons.append(order[pos:pos + s])
+        pos += s
+    assert pos == KANJI_COUNT
+    return lessons
+
+def reading_ok(kata):
+    return kata and all(c in KANA_OK for c in kata) and "ー" not in kata and not kata.startswith(("ッ", "ン"))
+
+def main_readings(order, kanjidic, edict):
+    """The ON reading used most in common compounds; the first ON reading when
+    there is no evidence; the kun stem when there is no ON reading."""
+    in_set = set(order)
+    counts = defaultdict(lambda: defaultdict(int))
+    for e in edict:
+        w = e["word"]
+        if not e["common"] or len(w) != 2 or not all(c in in_set for c in w):
+            continue
+        reading = hira_to_kata(e["reading"])
+        for idx, c in enumerate(w):
+            for on in kanjidic[c]["on"]:
+                on = on.replace("-", "")
+                forms = {on}
+                if on[-1] in "ツチクキ":
+                    forms.add(on[:-1] + "ッ")
+                if idx == 0 and reading.startswith(tuple(forms)):
+                    counts[c][on] += 1
+                if idx == 1 and reading.endswith(on):
+                    counts[c][on] += 1
+    result = {}
+    for k in order:
+        ons = [o.replace("-", "") for o in kanjidic[k]["on"] if reading_ok(o.replace("-", ""))]
+        if ons:
+            best = max(ons, key=lambda o: (counts[k][o], -ons.index(o)))
+            result[k] = best
+        else:
+            kun = [hira_to_kata(x.split(".")[0].replace("-", "")) for x in kanjidic[k]["kun"]]
+            kun = [x for x in kun if reading_ok(x)]
+            result[k] = kun[0]
+    return result
+
+def other_readings(k, kanjidic, main):
+    out = [o.replace("-", "") for o in kanjidic[k]["on"] if o.replace("-", "") != main]
+    for kun in kanjidic[k]["kun"]:
+        clean = kun.replace("-", "")
+        stem = clean.split(".")[0]
+        out.append(hira_to_kata(stem))
+        if "." in clean:
+            out.append(hira_to_kata(clean.replace(".", "")))
+    return [r for r in out if reading_ok(r)]
+
+BAD_MEANING = re.compile(r"counter for|radical|kokuji|\(no\.|variant|used in|phonetic|abbr|kanji", re.I)
+
+def kanji_keywords(order, kanjidic, overrides):
+    used = set(overrides.values())
+    result = {}
+    missing = []
+    for k in order:
+        if k in overrides:
+            kw = overrides[k]
+        else:
+            kw = None
+            for m in kanjidic[k]["meanings"]:
+                if BAD_MEANING.search(m):
+                    continue
+                cand = keyword_of(m)
+                if cand and cand not in used:
+                    kw = cand
+                    break
+            if kw is None:
+                for m in kanjidic[k]["meanings"]:
+                    cand = keyword_of(m)
+                    if cand:
+                        n = 2
+                        while f"{cand}-{n}" in used:
+                            n += 1
+                        kw = cand if cand not in used else None
+                        break
+        if kw is None or (kw in used and k not in overrides):
+            missing.append(f"{k}\t{kanjidic[k]['meanings']}")
+            continue
+        used.add(kw)
+        result[k] = kw
+    if missing:
+        raise SystemExit("no distinct keyword for:\n" + "\n".join(missing))
+    return result
+
+def digit_forms(word):
+    numbers = {"ten-thousand": ["10,000", "10000"], "thousand": ["1,000", "1000"], "hundred": ["100"],
+               "hundred-million": ["100,000,000", "100000000"]}
+    return numbers.get(word, [])
+
+STROKES = set("㇒乀乛𠃌㇀𠃍㇇丆𠂆丶丿乙乚亅")
+
+def component_name(c, keywords, kanjidic, ids, depth):
+    """How a mnemonic names a component: its keyword, a primitive name, the
+    names of its own parts, or "stroke"."""
+    name = keywords.get(c) or PRIMITIVE_NAMES.get(c)
+    if name is None and c in kanjidic:
+        ms = [keyword_of(m) for m in kanjidic[c]["meanings"] if not BAD_MEANING.search(m)]
+        ms = [m for m in ms if m]
+        name = ms[0] if ms else None
+    if name is None:
+        inner = [x for x in top_components(ids.get(c, "")) if x != c]
+        if len(inner) >= 2 and depth < 2:
+            return " + ".join(component_name(x, keywords, kanjidic, ids, depth + 1) for x in inner)
+        name = "stroke" if c in STROKES or 0x31C0 <= ord(c) <= 0x31EF else "a mark"
+    name = name.replace("-", " ")
+    return f"{name} {c}" if is_jis0208(c) else name
+
+STROKE_NAMES = {"stroke", "slash", "dot", "hook", "stick", "line", "fishhook", "a"}
+
+def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides):
+    main = main_readings(order, kanjidic, edict)
+    keywords = kanji_keywords(order, kanjidic, keyword_overrides)
+    digits = {"一": "1", "二": "2", "三": "3", "四": "4", "五": "5", "六": "6", "七": "7", "八": "8",
+              "九": "9", "十": "10"}
+    records = []
+    for k in order:
+        kw = keywords[k]
+        synonyms, others = [], []
+        for m in kanjidic[k]["meanings"]:
+            cand = keyword_of(m)
+            if not cand or cand == kw:
+                continue
+            if BAD_MEANING.search(m) or "(" in m:
+                if cand not in others:
+                    others.append(cand)
+            elif cand not in synonyms:
+                synonyms.append(cand)
+        synonyms += digit_forms(kw)
+        if k in digits:
+            synonyms.append(digits[k])
+        parts = [component_name(c, keywords, kanjidic, ids, 0) for c in top_components(ids.get(k, "")) if c != k]
+        strokes_only = all(p.split(" ")[0] in STROKE_NAMES for p in parts)
+        if k in mnemonic_overrides:
+            mnemonic = mnemonic_overrides[k]
+        elif len(parts) >= 2 and not strokes_only:
+            mnemonic = f"{kw.replace('-', ' ')}: " + " + ".join(parts)
+        else:
+            mnemonic = f"{kw.replace('-', ' ')}: a picture drawn in a few strokes"
+        records.append({
+            "kanji": k, "main": main[k], "others": other_readings(k, kanjidic, main[k]),
+            "keyword": kw, "synonyms": synonyms, "meanings": others, "mnemonic": [mnemonic],
+            "notes": [], "further": [],
+        })
+    return records
+
+# ---------------------------------------------------------------------------
+# Words
+
+def kanji_index(word, position):
+    idx = [position[c] for c in word if c in position]
+    return max(idx) if idx else None
+
+def split_okurigana(word, reading):
+    """(kanji part, kana tail) when the word is kanji followed by hiragana and
+    its reading ends with that hiragana."""
+    m = re.match(r"^([^ぁ-ゖ]+)([ぁ-ゖ]*)$", word)
+    if not m:
+        return None
+    head, tail = m.group(1), m.group(2)
+    if tail and not reading.endswith(tail):
+        return None
+    part = reading[: len(reading) - len(tail)] if tail else reading
+    if not part:
+        return None
+    return head, part
+
+def clean_gloss(g):
+    g = re.sub(r"\([^)]*\)", "", g).strip()
+    g = re.sub(r"^(to|a|an|the) ", "", g)
+    return g.strip()
+
+def hint_parts(entry):
+    pos = entry["pos"]
+    first = entry["senses"][0]["glosses"][0]
+    paren = re.findall(r"\(([^)]*)\)", re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
+    if any(p.startswith("v") and p not in ("vs",) for p in pos):
+        hint2 = "(verb)"
+    elif any(p.startswith("adj") and p != "adj-no" for p in pos):
+        hint2 = "(adjective)"
+    elif any(p.startswith("adv") for p in pos):
+        hint2 = "(adverb)"
+    elif paren and len(paren[0]) <= 20 and ascii_only(paren[0]):
+        hint2 = f"({paren[0]})"
+    else:
+        hint2 = ""
+    return hint2
+
+def word_meaning(entry):
+    """(meaning, keyword, accepted keywords) from the first sense whose gloss
+    makes a keyword of at most 24 bytes."""
+    for sense in entry["senses"][:2]:
+        glosses = [clean_gloss(g) for g in sense["glosses"]]
+        glosses = [g for g in glosses if g and english_ok(g)]
+        for i, g in enumerate(glosses):
+            kw = keyword_of(g)
+            if kw:
+                accepted = [kw]
+                for other in glosses:
+                    o = keyword_of(other)
+                    if o and o not in accepted:
+                        accepted.append(o)
+                return g, kw, accepted
+    return None
+
+def word_candidates(edict, position):
+    """Common words of kanji from the table (and 々) with hiragana okurigana."""
+    seen = set()
+    out = []
+    order = 0
+    for e in edict:
+        if not e["common"]:
+            continue
+        w, r = e["word"], e["reading"]
+        if not re.match(r"^[一-龯々][一-龯々ぁ-ゖ]*$", w):
+            continue
+        if any(c not in position and c != "々" and not is_hiragana(c) for c in w):
+            continue
+        if not is_jis0208(w) or not all(is_hiragana(c) or c == "ー" for c in r):
+            continue
+        if any(t == "uk" for s in e["senses"][:1] for t in s["tags"]):
+            continue
+        if (w, r) in seen:
+            continue
+        seen.add((w, r))
+        split = split_okurigana(w, r)
+        if not split:
+            continue
+        meaning = word_meaning(e)
+        if not meaning:
+            continue
+        ki = kanji_index(w, position)
+        if ki is None:
+            continue
+        kata_part = hira_to_kata(split[1])
+        kata_whole = hira_to_kata(r)
+        if not reading_ok(kata_part) or not reading_ok(kata_whole):
+            continue
+        if len(kata_whole) > 16:
+            continue
+        order += 1
+        out.append({"entry": e, "word": w, "reading": r, "head": split[0], "part": split[1],
+                    "kata_part": kata_part, "kata_whole": kata_whole, "index": ki, "rank": order,
+                    "meaning": meaning})
+    return out
+
+def take_banded(pool, bands):
+    """Picks from pool (already in preference order) the given number of words
+    per kanji-index band [low, high); returns them sorted by kanji index."""
+    chosen = []
+    for low, high, need in bands:
+        band = [w for w in pool if low <= w["index"] < high]
+        if len(band) < need:
+            raise SystemExit(f"band {low}..{high}: {len(band)} words, need {need}")
+        chosen += band[:need]
+    return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
+
+def word_record(w, hinted, other_readings=()):
+    gloss, kw, accepted = w["meaning"]
+    if hinted:
+        hint2 = hint_parts(w["entry"])
+        hint = gloss + (" " if hint2 else "")
+        meaning, meaning2 = gloss, hint2
+    else:
+        hint = hint2 = None
+        senses = []
+        for s in w["entry"]["senses"][:3]:
+            gl = [clean_gloss(g) for g in s["glosses"]]
+            gl = [g for g in gl if g and english_ok(g)]
+            if gl and gl[0] not in senses:
+                senses.append(gl[0])
+        meaning = "/".join(senses) if senses else gloss
+        if len(meaning) > 60:
+            meaning = gloss
+        meaning2 = ""
+    return {"word": w["word"], "hira": w["part"], "kata": w["kata_part"], "whole": w["kata_whole"],
+            "hint": hint, "hint2": hint2, "meaning": meaning, "meaning2": meaning2,
+            "others": list(other_readings), "keyword": kw, "accepted": accepted, "index": w["index"]}
+
+def word_tables(order, kanjidic, edict, main):
+    position = {k: i for i, k in enumerate(order)}
+    cands = word_candidates(edict, position)
+    # Preference: shorter words first within EDICT order.
+    def pref(w):
+        return (len(w["word"]), w["rank"])
+
+    # Special words: one kanji (+ okurigana) read other than its main reading.
+    special = [w for w in cands if len(w["head"]) == 1 and w["kata_part"] != main.get(w["head"])]
+    special.sort(key=pref)
+    by_word = defaultdict(list)
+    for w in special:
+        by_word[w["word"]].append(w)
+    uniq = []
+    seen_words = set()
+    for w in special:
+        if w["word"] in seen_words:
+            continue
+        seen_words.add(w["word"])
+        uniq.append(w)
+    hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)])
+    # nhspecrd level starts: 1, 99, 220, 346, 477, 603, 707, 798, 1385.
+    unhinted_bands = [(0, 1, 1), (1, 101, 98), (101, 206, 86), (206, 251, 35), (251, 401, 126),
+                      (401, 551, 131), (551, 701, 126), (701, 851, 104), (851, 1001, 91),
+                      (1001, 10**6, 587)]
+    unhinted_special = take_banded(uniq, unhinted_bands)
+    special_rows = [word_record(w, True) for w in hinted_special]
+    unhinted_rows = []
+    for w in unhinted_special:
+        extra = [x["kata_part"] for x in by_word[w["word"]] if x["kata_part"] != w["kata_part"]]
+        unhinted_rows.append(word_record(w, False, extra))
+
+    # Regular words: compounds of two or more kanji.
+    regular = [w for w in cands if w["word"] == w["head"] and len(w["word"]) >= 2 and "々" not in w["word"][0]]
+    regular.sort(key=pref)
+    seen_words = set()
+    runiq = []
+    for w in regular:
+        if w["word"] in seen_words:
+            continue
+        seen_words.add(w["word"])
+        runiq.append(w)
+    regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
+    unhinted_regular_rows = [word_record(w, False) for w in
+                             take_banded(runiq[1:] if False else runiq, [(0, 206, 38), (206, 10**6, 1361)])]
+
+    # Word readings: every common kanji word.
+    reading_pool = sorted(cands, key=pref)
+    readings_by_word = defaultdict(list)
+    for w in reading_pool:
+        readings_by_word[w["word"]].append(w["kata_part"])
+    picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)])
+    reading_rows = []
+    for w in picked:
+        others = [r for r in readings_by_word[w["word"]] if r != w["kata_part"]]
+        reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],
+                             "others": others, "index": w["index"]})
+    return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows
