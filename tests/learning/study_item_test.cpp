@@ -439,3 +439,42 @@ TEST(StudyItemGrading, TheFirstTestThatHoldsDecides)
 }
 
 }
+
+namespace {
+
+const KanaRecognitionRecord* find_kana(const KanaRecognitionList& list, const char* kana)
+{
+    for (int i = 0; i < list.basic_count; ++i) {
+        if (std::string(list.basic[i].kana) == kana)
+            return &list.basic[i];
+    }
+    return nullptr;
+}
+
+TEST(StudyItemTables, ItemsOverTheBuiltInTables)
+{
+    reset_learning_environment();
+    ASSERT_GT(KanjiTable.count, 0);
+    const KanjiRecord& one = KanjiTable.records[0];
+    ASSERT_STREQ(one.kanji, "\xB0\xEC");
+    const KanjiKeywordItem keyword(&one);
+    expect_grades(keyword, { { "one", 1 }, { "on", 2 }, { "ichi", 6 }, { "hitotsu", 6 }, { "ichix", 9 } });
+    expect_grades(KanjiReadingItem(&one), { { "\xA5\xA4\xA5\xC1", 1 }, { "\xA5\xD2\xA5\xC8", 9 } });
+
+    const WordRecord* hitotsu = nullptr;
+    for (int i = 0; i < SpecialWordTable.count && !hitotsu; ++i) {
+        if (std::string(SpecialWordTable.records[i].word) == "\xB0\xEC\xA4\xC4")
+            hitotsu = &SpecialWordTable.records[i];
+    }
+    ASSERT_NE(hitotsu, nullptr);
+    const WordKanjiReadingItem reading(hitotsu, "specread");
+    expect_grades(reading, { { "\xA5\xD2\xA5\xC8", 1 }, { "\xA5\xD2\xA5\xC8\xA5\xC4", 3 } });
+    EXPECT_STREQ(reading.name(), "\xB0\xEC\xA4\xC4=\xA5\xD2\xA5\xC8");
+
+    const KanaRecognitionRecord* shi = find_kana(HiraganaRecognitionTable, "\xA4\xB7");
+    ASSERT_NE(shi, nullptr);
+    expect_grades(
+        KanaRecognitionItem(shi, "hiraroma"), { { "shi", 1 }, { "si", 6 }, { "siq", 6 }, { "sia", 9 } });
+}
+
+}
