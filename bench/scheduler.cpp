@@ -5,6 +5,7 @@
 #include "learning/kana_recognition_item.h"
 #include "learning/kanji_keyword_item.h"
 #include "learning/review_scheduler.h"
+#include "learning/word_reading_item.h"
 #include "shell/game_clock.h"
 #include "shell/random_range.h"
 #include "shell/settings.h"
@@ -16,22 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int deck_size = 6071;
-
-class BenchItem : public StudyItem {
-public:
-    explicit BenchItem(std::string text)
-        : text(std::move(text))
-    {
-    }
-    const char* answer() const override { return text.c_str(); }
-    const char* name() const override { return text.c_str(); }
-    const char* deck_id() const override { return "pureread"; }
-
-private:
-    std::string text;
-};
 
 template <typename Step> double microseconds_per_call(int calls, Step step)
 {
@@ -78,9 +63,11 @@ int main()
     seed_random(12345);
     const uint32_t now = static_cast<uint32_t>(game_now());
 
-    std::vector<std::unique_ptr<BenchItem>> items;
-    for (int i = 0; i < deck_size; ++i)
-        items.push_back(std::make_unique<BenchItem>("word" + std::to_string(i)));
+    // The items of the largest deck, every reading of every kanji word.
+    std::vector<std::unique_ptr<WordReadingItem>> items;
+    for (int i = 0; i < WordReadingTable.count; ++i)
+        items.push_back(std::make_unique<WordReadingItem>(&WordReadingTable.records[i]));
+    const int deck_size = static_cast<int>(items.size());
     // Every item introduced (the slowest case), and one in six.
     for (const int spacing : { 1, 6 }) {
         ItemRegistry registry;

@@ -88,6 +88,20 @@ TEST_F(ItemRecordTest, UncountedRightChangesOnlyTheUncountedTotals)
     EXPECT_EQ(record.miss_streak, 1u);
     EXPECT_EQ(record.last_right_time, 0u);
     EXPECT_EQ(record.last_seen_time, t0 + 5);
+    EXPECT_EQ(record.reinforcement_count, 0u);
+}
+
+// The reinforcement limits count the counted right answers of the session.
+TEST_F(ItemRecordTest, CountedRightsAreReinforcements)
+{
+    record.record_right(t0, true);
+    record.record_miss(t0 + 1, true);
+    record.record_right(t0 + 2, true);
+    record.record_right(t0 + 3, false);
+    EXPECT_EQ(record.reinforcement_count, 2u);
+    record.reset_session_part();
+    EXPECT_EQ(record.reinforcement_count, 0u);
+    EXPECT_EQ(record.counted_rights, 2u);
 }
 
 TEST_F(ItemRecordTest, LongGapMissCountsOnlyAfterACountedRight)
