@@ -76,7 +76,15 @@ ReviewScheduler::ReviewScheduler(const TrainerTuning& tuning)
     , review_intensity(tuning.review_intensity)
 {
     for (int level = 0; level < cached_levels; ++level)
-        intervals[level] = review_interval_days(review_intensity, level);
+        due_after_seconds[level] = review_due_after(level);
+}
+
+uint64_t ReviewScheduler::review_due_after(int64_t level) const
+{
+    const int64_t interval = review_interval_days(review_intensity, level);
+    // Every table gives at least one day.
+    const uint64_t whole_days = interval > 1 ? static_cast<uint64_t>(interval - 1) : 0;
+    return same_day_seconds + whole_days * day_seconds;
 }
 
 // The reinforcement interval has passed once the item has rested longer than

@@ -47,17 +47,17 @@ public:
                 return rating_held_back;
             return reinforcement_rating(record, now, correction_factor);
         }
-        const uint32_t rest = now - record.last_seen_time;
-        if (record.session_rights != 0 || rest < same_day_seconds)
+        if (record.session_rights != 0)
             return rating_no_phase;
-        const int64_t days = (rest - same_day_seconds) / day_seconds + 1;
+        // Last seen today: in no phase; on an earlier day but fewer whole days
+        // ago than the interval of its review level: held back; else due.
+        // Selected without branches, since which one holds is as good as random.
+        const uint32_t rest = now - record.last_seen_time;
         const int64_t level = review_level(record);
-        const int64_t interval = level >= 0 && level < cached_levels
-            ? intervals[level]
-            : review_interval_days(review_intensity, level);
-        if (days < interval)
-            return rating_held_back;
-        return record.random_key * 0.000001;
+        const uint64_t due_after
+            = level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
+        const double ratings[3] = { rating_no_phase, rating_held_back, record.random_key * 0.000001 };
+        return ratings[(rest >= same_day_seconds) + (rest >= due_after)];
     }
 
 private:
@@ -71,11 +71,14 @@ private:
             level = record.long_gap_rights_since_miss;
         else
             level = lowered_review_level(record);
-        if (record.counted_rights >= record.sightings)
-            level += first_sight_bonus;
-        return level;
+        // Every sighting a counted right answer: the first-sight bonus.
+        const int64_t never_missed = record.counted_rights >= record.sightings;
+        return level + (first_sight_bonus & -never_missed);
     }
     int64_t lowered_review_level(const ItemRecord& record) const;
+    // The rest in seconds from which an item of this review level is due: a
+    // sighting counts as today for 21600 s and each further 86400 s is a day.
+    uint64_t review_due_after(int64_t level) const;
 
     bool holds_back_first_sight;
     uint32_t introduction_limit; // 0: no limit
@@ -86,5 +89,5 @@ private:
     int review_miss_significance;
     int64_t first_sight_bonus;
     int review_intensity;
-    int64_t intervals[cached_levels]; // review interval in days by level
+    uint64_t due_after_seconds[cached_levels]; // review_due_after by level
 };
