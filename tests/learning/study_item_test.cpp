@@ -226,6 +226,28 @@ TEST_F(StudyItemTest, KanaRecognitionGrades)
     EXPECT_STREQ(katakana.deck_id(), "kataroma");
 }
 
+// Typed texts far longer than any answer: the romaji tests convert into
+// bounded buffers and simply find no match.
+TEST_F(StudyItemTest, LongTypedTextsFindNoMatch)
+{
+    const std::string letters(300, 'a');
+    const std::string syllables = [] {
+        std::string text;
+        for (int i = 0; i < 100; ++i)
+            text += "kya";
+        return text;
+    }();
+    const KanjiRecord record { "\xB0\xEC", "\xA5\xA4\xA5\xC1", empty_list(), "one", empty_list(),
+        empty_list(), empty_list(), empty_list(), empty_list() };
+    const KanjiKeywordItem keyword(&record);
+    const KanaRecognitionRecord a { "\xA4\xA2", "a" };
+    const KanaRecognitionItem kana(&a, "hiraroma");
+    for (const std::string& typed : { letters, syllables }) {
+        EXPECT_EQ(keyword.grade_answer(typed.c_str()), 9);
+        EXPECT_EQ(kana.grade_answer(typed.c_str()), 9);
+    }
+}
+
 TEST_F(StudyItemTest, ExactOnlyMaterials)
 {
     const HiraganaSyllableRecord syllable { hira_a, "a" };
