@@ -89,7 +89,7 @@ int main()
         std::printf("best_priority over the same: %.2f us per call\n", best);
     }
 
-    // "万" with its readings in EUC-JP.
+    // The kanji for ten thousand with its readings, in EUC-JP.
     const char* const other_readings[] = { "\xA5\xD0\xA5\xF3" };
     const char* const synonyms[] = { "10,000", "10000" };
     const char* const meanings[] = { "myriad" };

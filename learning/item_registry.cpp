@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -391,12 +390,14 @@ double ItemRegistry::best_priority(int lo, int hi) const
 void ItemRegistry::status_dump() const
 {
     std::printf("starting status dump\n");
+    const uint32_t now = record_now();
+    const ReviewScheduler scheduler(trainer_tuning());
     for (int i = 1; i < count(); ++i) {
         const ItemRecord& record = records[i];
         if (!record.is_introduced())
             continue;
         const char* name = record.item->name();
-        std::printf("%d %d %g %s\n", i, static_cast<int>(record.counted_answers), item_priority(record),
+        std::printf("%d %d %g %s\n", i, static_cast<int>(record.counted_answers), scheduler.rate(record, now),
             name ? name : "");
     }
 }

@@ -11,12 +11,12 @@ class StudyItem;
 struct StudyLogLine;
 
 // The learning records of one deck: record 0 is a placeholder, record i belongs
-// to the deck's item at position i − 1. Finds records by item name and answers
+// to the deck's item at position i - 1. Finds records by item name and answers
 // the range queries of the deck's question choosers.
 //
 // Ranges, with item positions p from 0 (item p has record p + 1):
-//   window (lo, hi)  items lo .. hi − 1, clipped to the records that exist;
-//   whole deck n     every record when n ≠ 0, none when n = 0;
+//   window (lo, hi)  items lo .. hi - 1, clipped to the records that exist;
+//   whole deck n     every record when n != 0, none when n = 0;
 //   pair (a, b)      records a + 1 .. b + 1;
 //   open pair (a, b) records a + 1 .. b.
 class ItemRegistry {
@@ -89,7 +89,7 @@ private:
     std::vector<const ItemFilter*> filters;
     // Each record's copy of its item's name; record 0 has none.
     std::vector<std::string> names;
-    // Record index per slot, −1 when the slot is empty.
+    // Record index per slot, -1 when the slot is empty.
     std::vector<int32_t> name_index;
     int indexed_names = 0;
     bool all_introduced_cache = false;

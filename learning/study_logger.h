@@ -9,11 +9,11 @@ class StudyItem;
 class StudyLogger {
 public:
     virtual ~StudyLogger() = default;
-    // counted −1 means: take the counted flag and the kind from the item's record.
+    // counted -1 means: take the counted flag and the kind from the item's record.
     virtual void write_log_line(
         uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind)
         = 0;
-    // The number of items of the deck with this id, or −1 when the book has no such deck.
+    // The number of items of the deck with this id, or -1 when the book has no such deck.
     virtual int deck_item_count(const char* deck_id) const = 0;
     // Item i of that deck, or null.
     virtual StudyItem* deck_item_at(const char* deck_id, int index) const = 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 // Shows a verb in one form and asks it in the form that the matching form of
-// する names. Named reference form "+" target form "+" verb.
+// suru names. Named reference form "+" target form "+" verb.
 class VerbFormItem : public StudyItem {
 public:
     explicit VerbFormItem(const VerbFormRecord* record);
