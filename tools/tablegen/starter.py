@@ -85,18 +85,18 @@ def starter_words(edict, topics, conjugate):
             if word_class == "Grammar Word":
                 hira, english = seed.split(":")
                 record = (hira, english, [], [], 0)
-            elif word_class == "Command Modifier":
-                english, adjective = seed.split(":")
-                e = lookup.find(adjective, is_adj_i)
-                if e and e["reading"].endswith("い"):
-                    record = (e["reading"][:-1] + "く", english, [], [adjective], 1)
             elif "=" in seed:
                 english, hira = seed.split("=")
                 e = lookup.by_reading.get(hira, [None])
                 e = next((x for x in lookup.by_reading.get(hira, []) if english in sense_keywords(x["senses"][0])),
                          e[0] if e else None)
                 synonyms = [k for k in sense_keywords(e["senses"][0]) if k != english][:3] if e else []
-                record = (hira, english, synonyms, [], 1 if word_class == "Simple Command" else 0)
+                record = (hira, english, synonyms, [], 1 if word_class in ("Simple Command", "Command Modifier") else 0)
+            elif word_class == "Command Modifier":
+                english, adjective = seed.split(":")
+                e = lookup.find(adjective, is_adj_i)
+                if e and e["reading"].endswith("い"):
+                    record = (e["reading"][:-1] + "く", english, [], [adjective], 1)
             else:
                 english = keyword_of(seed)
                 if word_class == "Simple Command":
@@ -129,6 +129,11 @@ FILL_CLASSES = [("Simple Things", "everyday things", is_noun, 0.62), ("Thing Des
                  is_adj_i, 0.12), ("Simple Command", "everyday actions", None, 0.16),
                 ("Describer Modifier", "everyday modifiers", is_adverb, 0.10)]
 
+UNSUITED = {"cannabis", "cancer", "widow", "idiot", "buttocks", "baldness", "pickpocket", "depression",
+            "starvation", "orphan", "injury", "gravesite", "futures", "caricature", "misprint", "layman",
+            "proceedings", "obligation", "nonexistent", "lowborn", "inexcusable", "hateful", "precipitous",
+            "kill", "die", "punishment", "stain", "consequence", "perception", "favour", "sedge", "kudzu"}
+
 def fill_words(edict, categories, conjugate, need):
     """Common words of at most four kana with a one-word meaning, shortest
     first, for the everyday categories that complete the vocabulary."""
@@ -143,7 +148,11 @@ def fill_words(edict, categories, conjugate, need):
         for readings in lookup.by_reading.values():
             for e in readings:
                 ks = sense_keywords(e["senses"][0])
-                if not ks or "-" in ks[0] or len(ks[0]) > 12 or ks[0] in used_english:
+                if not ks or "-" in ks[0] or len(ks[0]) > 12 or ks[0] in used_english or ks[0] in UNSUITED:
+                    continue
+                # Proper names (places, people) are no starter words.
+                first_gloss = re.sub(r"^\s*(\([^)]*\)\s*)+", "", e["senses"][0]["glosses"][0])
+                if first_gloss[:1].isupper():
                     continue
                 if e["word"] != e["reading"] and not re.match(r"^[一-龯]+[ぁ-ゖ]*$", e["word"]):
                     continue
