@@ -265,6 +265,14 @@ def romaji_of(kana, rows):
         i += len(best[1])
     return out
 
+UNSUITED_LOANWORDS = {"sarin", "heroin", "jihad", "gestapo", "terrorist", "mafia", "hernia", "trinitrotoluen",
+                      "asbestos", "steroid", "strontium", "barium", "radon", "butane", "estrogen", "adrenalin",
+                      "insulin", "gaussian", "ester", "denier", "sera", "daka", "gyaru", "jazzmen", "chechin",
+                      "ghetto", "bikini", "doping", "serif", "amedas", "spirulina", "tempera", "choking",
+                      "epee", "jib", "span", "demerit", "sanitary", "gene", "sand", "marijuana", "morphine",
+                      "pessary", "harem", "neo-nazi", "propaganda", "nicotine", "morgue", "polio", "terror",
+                      "gang", "betta", "hangar", "yukar", "phon", "brassie"}
+
 def loanwords(edict, rows):
     from difflib import SequenceMatcher
     pool = []
@@ -277,6 +285,9 @@ def loanwords(edict, rows):
             continue
         ks = sense_keywords(e["senses"][0])
         if not ks or not is_noun(e["pos"]) or "pref" in e["pos"] or "-" in ks[0] and len(ks[0]) > 16:
+            continue
+        first_gloss = re.sub(r"^\s*(\([^)]*\)\s*)+", "", e["senses"][0]["glosses"][0])
+        if first_gloss[:1].isupper() or ks[0] in UNSUITED_LOANWORDS or len(ks[0]) < 3:
             continue
         romaji = romaji_of(w, rows)
         if not romaji:
