@@ -401,7 +401,7 @@ def word_candidates(edict, position):
             continue
         if not is_jis0208(w) or not all(is_hiragana(c) or c == "ー" for c in r):
             continue
-        if any(t == "uk" for s in e["senses"][:1] for t in s["tags"]):
+        if any(t in ("uk", "suf", "pref") for s in e["senses"][:1] for t in s["tags"]):
             continue
         if (w, r) in seen:
             continue
