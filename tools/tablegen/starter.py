@@ -233,6 +233,15 @@ PRIMER_SEEDS = ["sword", "shield", "armor", "helmet", "bow", "arrow", "spear", "
                 "mirror", "bell", "flag", "gate", "wall", "well", "lamp", "candle", "giant", "spirit", "god",
                 "fairy", "boots", "cloak", "wing", "fang", "claw", "horn"]
 
+# Readings picked by hand where the dictionary's first match is a rare word.
+PRIMER_READINGS = {"king": "おう", "dragon": "りゅう", "magic": "まほう", "spell": "じゅもん", "boat": "こぶね",
+                   "cave": "どうくつ", "shrine": "じんじゃ", "fire": "ひ", "thunder": "かみなり", "night": "よる",
+                   "morning": "あさ", "friend": "ともだち", "master": "しゅじん", "teacher": "せんせい",
+                   "soldier": "へいし", "death": "し", "power": "ちから", "heart": "こころ", "soul": "たましい",
+                   "promise": "やくそく", "secret": "ひみつ", "story": "ものがたり", "letter": "てがみ",
+                   "stone": "いし", "jewel": "ほうせき", "crown": "かんむり", "food": "たべもの", "meat": "にく",
+                   "sake": "さけ", "journey": "たび", "giant": "きょじん", "boots": "ながぐつ", "seal": "ふういん"}
+
 def primer_words(edict):
     lookup = Lookup(edict)
     out = []
@@ -240,6 +249,10 @@ def primer_words(edict):
     for english in PRIMER_SEEDS:
         test = is_adjective if english == "skillful" else is_noun
         e = lookup.find(english, test)
+        if english in PRIMER_READINGS:
+            reading = PRIMER_READINGS[english]
+            e = next((x for x in lookup.by_reading.get(reading, []) if english in sense_keywords(x["senses"][0])),
+                     None) or {"reading": reading, "senses": [{"glosses": [], "tags": []}]}
         if not e or e["reading"] in seen or not 2 <= len(e["reading"]) <= 6:
             continue
         seen.add(e["reading"])
