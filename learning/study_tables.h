@@ -17,8 +17,7 @@ struct TextList {
 // A table: its record array followed by its header words. count_upto_206 is the
 // number of leading records whose kanji index is below 206 (kanji-based tables
 // only; 0 elsewhere).
-template <typename Record>
-struct RecordTable {
+template <typename Record> struct RecordTable {
     const Record* records;
     int32_t count;
     int32_t count_upto_206;
@@ -26,15 +25,15 @@ struct RecordTable {
 
 // One kanji; the table order is the teaching order.
 struct KanjiRecord {
-    const char* kanji;          // one two-byte character
-    const char* main_reading;   // katakana
-    TextList other_readings;    // katakana, duplicates allowed
-    const char* keyword;        // English, words joined by "-"
-    TextList keyword_synonyms;  // English answers accepted in place of the keyword
-    TextList other_meanings;    // related English words that are not the keyword
-    TextList mnemonic;          // exactly one line
-    TextList usage_notes;       // 0 or 1 line
-    TextList further_mnemonic;  // 0 to 2 lines
+    const char* kanji; // one two-byte character
+    const char* main_reading; // katakana
+    TextList other_readings; // katakana, duplicates allowed
+    const char* keyword; // English, words joined by "-"
+    TextList keyword_synonyms; // English answers accepted in place of the keyword
+    TextList other_meanings; // related English words that are not the keyword
+    TextList mnemonic; // exactly one line
+    TextList usage_notes; // 0 or 1 line
+    TextList further_mnemonic; // 0 to 2 lines
 };
 
 // A lesson of 3 to 9 kanji, in table order.
@@ -55,24 +54,24 @@ struct KanjiLessonList {
 // A word written with kanji; the four word tables share this layout.
 struct WordRecord {
     const char* word;
-    const char* kanji_reading_hiragana;  // reading of the kanji part
+    const char* kanji_reading_hiragana; // reading of the kanji part
     const char* kanji_reading_katakana;
-    const char* word_reading;            // whole word, katakana
-    const char* hint;                    // null in the unhinted tables
-    const char* hint2;                   // bracketed part or ""; null in the unhinted tables
+    const char* word_reading; // whole word, katakana
+    const char* hint; // null in the unhinted tables
+    const char* hint2; // bracketed part or ""; null in the unhinted tables
     const char* meaning;
-    const char* meaning2;                // bracketed addition or ""
-    TextList other_readings;             // katakana; only the unhinted special table fills it
-    const char* keyword;                 // expected English answer, "-" between words
-    TextList accepted_keywords;          // the keyword first
-    int64_t kanji_index;                 // position of the last-learned kanji of the word
+    const char* meaning2; // bracketed addition or ""
+    TextList other_readings; // katakana; only the unhinted special table fills it
+    const char* keyword; // expected English answer, "-" between words
+    TextList accepted_keywords; // the keyword first
+    int64_t kanji_index; // position of the last-learned kanji of the word
 };
 
 // Every reading of every kanji word.
 struct WordReadingRecord {
     const char* word;
-    const char* kanji_reading;  // katakana
-    const char* word_reading;   // katakana
+    const char* kanji_reading; // katakana
+    const char* word_reading; // katakana
     TextList other_readings;
     int64_t kanji_index;
 };
@@ -111,7 +110,7 @@ struct KanaSoundRecord {
 
 struct LoanwordRecord {
     const char* katakana;
-    const char* katakana_answer;  // the same katakana again
+    const char* katakana_answer; // the same katakana again
     const char* english;
 };
 
@@ -125,11 +124,11 @@ struct KanaRow {
     const char* full_width_romaji;
     const char* romaji;
     const char* hiragana;
-    const char* katakana;           // null in the particle rows
-    const char* consonant_tip;      // set by fill_kana_tips
-    const char* vowel_tip;          // set by fill_kana_tips
+    const char* katakana; // null in the particle rows
+    const char* consonant_tip; // set by fill_kana_tips
+    const char* vowel_tip; // set by fill_kana_tips
     const char* alternative_romaji; // null in the long-vowel rows
-    const char* note;               // may be null
+    const char* note; // may be null
 };
 
 struct VocabularyCategory {
@@ -154,24 +153,24 @@ struct StarterVocabularyLesson {
 
 struct GrammarFormRecord {
     const char* english_gloss;
-    const char* style_note;  // may be null
+    const char* style_note; // may be null
     const char* katakana_form;
     TextList other_forms;
-    int64_t flag;  // 0, 1 or 2: where the X marker stands (none, before, after)
+    int64_t flag; // 0, 1 or 2: where the X marker stands (none, before, after)
 };
 
 struct HiraganaPrimerRecord {
-    const char* word;  // hiragana (katakana in the katakana primer)
+    const char* word; // hiragana (katakana in the katakana primer)
     const char* english;
     TextList synonyms;
     TextList other_meanings;
 };
 
 struct VerbFormRecord {
-    const char* reference_suru;  // reference form of する, e.g. "せよ"
-    const char* target_suru;     // the asked form, named by the matching form of する
-    const char* reference_verb;  // katakana
-    const char* target_verb;     // katakana, the expected answer
+    const char* reference_suru; // reference form of する, e.g. "せよ"
+    const char* target_suru; // the asked form, named by the matching form of する
+    const char* reference_verb; // katakana
+    const char* target_verb; // katakana, the expected answer
 };
 
 extern const RecordTable<KanjiRecord> KanjiTable;

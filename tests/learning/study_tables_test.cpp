@@ -171,7 +171,8 @@ TEST(StudyTables, KanaTipsAreFilledBeforeMain)
         SCOPED_TRACE(c.row);
         const KanaRow& row = KanaTable.records[c.row];
         EXPECT_STREQ(row.romaji, c.romaji);
-        EXPECT_STREQ(row.consonant_tip ? row.consonant_tip : "(none)", c.consonant_tip ? c.consonant_tip : "(none)");
+        EXPECT_STREQ(
+            row.consonant_tip ? row.consonant_tip : "(none)", c.consonant_tip ? c.consonant_tip : "(none)");
         EXPECT_STREQ(row.vowel_tip ? row.vowel_tip : "(none)", c.vowel_tip ? c.vowel_tip : "(none)");
     }
     for (int i = 0; i < KanaTable.count; ++i) {

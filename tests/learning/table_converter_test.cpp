@@ -86,10 +86,12 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
             { "special_words.tsv:2: record 0 (一つ): kanji index 5, but its last kanji is number 0",
                 "special_words.tsv: 1 records, expected 1414" } },
         { "loanwords.tsv", "loanwords_repeated.tsv",
-            { "loanwords.tsv:3: record 1 (アーケード): item name \"アーケード\" of deck katafill repeats the record on line 2" } },
+            { "loanwords.tsv:3: record 1 (アーケード): item name \"アーケード\" of deck katafill repeats the "
+              "record on line 2" } },
         { "loanwords.tsv", "loanwords_bad_answers.tsv",
             { "record 0 (アイスクリーム): English \"ice cream\" has a blank",
-                "record 1 (アイデンティティ): English \"sense-of-self-and-belonging\" is longer than 24 bytes",
+                "record 1 (アイデンティティ): English \"sense-of-self-and-belonging\" is longer than 24 "
+                "bytes",
                 "record 2 (ヵ): katakana has kana the romaji table cannot type" } },
         { "grammar_forms.tsv", "grammar_forms_broken.tsv",
             { "grammar_forms.tsv:2: record 0 (love): field 4 has an empty text",
@@ -97,14 +99,16 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
         { "hiragana_words.tsv", "hiragana_words_outside_glyphs.tsv",
             { "hiragana_words.tsv:2: record 0 (ｱｲ): field 1 has a character outside JIS X 0208" } },
         { "kanji_lessons.tsv", "kanji_lessons_first_lesson.tsv",
-            { "kanji_lessons.tsv:2: record 0 (一|二|三|五|八|七): lesson 0 must be the kanji for 1, 2, 3, 5, 7 and 8" } },
+            { "kanji_lessons.tsv:2: record 0 (一|二|三|五|八|七): lesson 0 must be the kanji for 1, 2, 3, 5, "
+              "7 and 8" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
         const ConverterRun run = check({ { c.table, fixtures + "/" + c.fixture } });
         EXPECT_NE(run.status, 0);
         for (const char* message : c.messages)
-            EXPECT_NE(run.output.find(message), std::string::npos) << "missing: " << message << "\n" << run.output;
+            EXPECT_NE(run.output.find(message), std::string::npos) << "missing: " << message << "\n"
+                                                                   << run.output;
     }
 }
 
@@ -121,11 +125,13 @@ TEST(TableConverter, EditedRealTablesFail)
         // Keywords are answers: distinct over the table.
         { "kanji.tsv", "\ttwo\t", "\tone\t", "record 1 (二): keyword \"one\" is used by another kanji" },
         // The particle rows alone have no katakana.
-        { "kana_rows.tsv", "ｋａ\tka\tか\tカ", "ｋａ\tka\tか\t~", "record 5 (ｋａ): only the particle rows lack katakana" },
+        { "kana_rows.tsv", "ｋａ\tka\tか\tカ", "ｋａ\tka\tか\t~",
+            "record 5 (ｋａ): only the particle rows lack katakana" },
         // Row positions are fixed: the tips are assigned by position.
         { "kana_rows.tsv", "ｋａ\tka\t", "ｋａ\tkha\t", "record 5 (ｋａ): row 5 must be \"ka\"" },
         // A recognition romaji must type its kana.
-        { "hiragana_recognition.tsv", "の\tno", "の\tnu", "record 0 (0): romaji \"nu\" does not type its kana" },
+        { "hiragana_recognition.tsv", "の\tno", "の\tnu",
+            "record 0 (0): romaji \"nu\" does not type its kana" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -158,5 +164,6 @@ TEST(TableConverter, FirstLessonsMustEndAtKanji206)
     const ConverterRun run = check({ { "kanji_lessons.tsv", write_copy("kanji_lessons.tsv", text) } });
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("record 32 ("), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the first 33 lessons end at kanji 207, not 206"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the first 33 lessons end at kanji 207, not 206"), std::string::npos)
+        << run.output;
 }
