@@ -3,7 +3,7 @@ reading table from KANJIDIC, EDICT and an IDS decomposition file."""
 import re
 from collections import defaultdict
 
-from common import (KANA_OK, hira_to_kata, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
+from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
 
 SEED = list("一二三五七八")
 KANJI_COUNT = 1972
@@ -518,3 +518,16 @@ def word_tables(order, kanjidic, edict, main):
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],
                              "others": others, "index": w["index"]})
     return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows
+
+
+def add_example_lines(records, words):
+    """A further line per kanji: the first word of the word tables that uses it
+    and needs no kanji taught later, e.g. "e.g. 一日 (いちにち): one day"."""
+    position = {r["kanji"]: i for i, r in enumerate(records)}
+    for r in records:
+        k = r["kanji"]
+        for w in words:
+            if (k in w["word"] and w["index"] <= position[k] and w["word"] != k and len(w["meaning"]) <= 24
+                    and "..." not in w["meaning"]):
+                r["further"] = [f"e.g. {w['word']} ({kata_to_hira(w['whole'])}): {w['meaning']}"]
+                break
