@@ -320,10 +320,13 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overr
             mnemonic = f"{kw.replace('-', ' ')}: " + " + ".join(parts)
         else:
             mnemonic = f"{kw.replace('-', ' ')}: a picture drawn in a few strokes"
+        # Counter meanings make the usage notes, e.g. "Counter for flat thin objects or sheets."
+        counters = [m for m in kanjidic[k]["meanings"] if m.startswith("counter for ") and english_ok(m)]
+        notes = [counters[0][0].upper() + counters[0][1:].rstrip(".") + "."] if counters else []
         records.append({
             "kanji": k, "main": main[k], "others": other_readings(k, kanjidic, main[k]),
             "keyword": kw, "synonyms": synonyms, "meanings": others, "mnemonic": [mnemonic],
-            "notes": [], "further": [],
+            "notes": notes, "further": [],
         })
     return records
 
