@@ -599,7 +599,8 @@ int romaji_to_kana(const char* romaji, char* out, size_t out_size)
 {
     const int count = romaji_to_kana_partial(romaji, out, out_size);
     const size_t romaji_length = std::strlen(romaji);
-    if (romaji_length > 0 && static_cast<size_t>(count) == romaji_length - 1 && romaji[romaji_length - 1] == 'n') {
+    if (romaji_length > 0 && static_cast<size_t>(count) == romaji_length - 1
+        && romaji[romaji_length - 1] == 'n') {
         size_t length = std::strlen(out);
         if (append(out, out_size, length, kana_n, 2))
             return static_cast<int>(romaji_length);

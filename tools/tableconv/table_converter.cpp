@@ -25,11 +25,12 @@ constexpr int first_kanji = 206;
 constexpr int lesson_count = 300;
 constexpr int first_lessons = 33;
 constexpr size_t english_answer_limit = 24;
-constexpr size_t kana_answer_limit = 32;   // bytes of the kana answer box
+constexpr size_t kana_answer_limit = 32; // bytes of the kana answer box
 constexpr size_t romaji_answer_limit = 31; // letters of the romaji answer box
 
-const int starter_lesson_sizes[] = { 24, 20, 23, 20, 27, 22, 17, 20, 35, 23, 32, 35, 21, 25, 26, 27, 20, 21, 19, 19,
-    22, 30, 21, 23, 22, 26, 25, 20, 23, 28, 24, 27, 21, 22, 25, 25, 19, 20, 20, 29, 20, 23, 32, 19, 23 };
+const int starter_lesson_sizes[]
+    = { 24, 20, 23, 20, 27, 22, 17, 20, 35, 23, 32, 35, 21, 25, 26, 27, 20, 21, 19, 19, 22, 30, 21, 23, 22,
+          26, 25, 20, 23, 28, 24, 27, 21, 22, 25, 25, 19, 20, 20, 29, 20, 23, 32, 19, 23 };
 
 enum class Kind { Text, NullableText, List, Integer };
 
@@ -163,13 +164,16 @@ private:
 
     // ---------------------------------------------------------------- helpers
 
-    void fail(const TextTable& table, const std::string& message) { errors_.push_back(table.name + ": " + message); }
+    void fail(const TextTable& table, const std::string& message)
+    {
+        errors_.push_back(table.name + ": " + message);
+    }
 
     void fail(const TextTable& table, const TextRecord& record, size_t index, const std::string& message)
     {
         std::string label = record.fields.empty() ? "" : record.fields[0];
-        errors_.push_back(table.name + ":" + std::to_string(record.line) + ": record " + std::to_string(index) + " ("
-            + label + "): " + message);
+        errors_.push_back(table.name + ":" + std::to_string(record.line) + ": record " + std::to_string(index)
+            + " (" + label + "): " + message);
     }
 
     bool load(const std::string& file, TextTable& table)
@@ -186,7 +190,8 @@ private:
     void expect_count(const TextTable& table, size_t expected)
     {
         if (table.records.size() != expected)
-            fail(table, std::to_string(table.records.size()) + " records, expected " + std::to_string(expected));
+            fail(table,
+                std::to_string(table.records.size()) + " records, expected " + std::to_string(expected));
     }
 
     // Parses a record by its column kinds; false after reporting the problem.
@@ -225,7 +230,8 @@ private:
                     fail(table, record, index, column + " may not be null");
                     ok = false;
                 } else if (!utf8_to_euc(raw, f.text)) {
-                    fail(table, record, index, column + " has a character outside JIS X 0208: \"" + raw + "\"");
+                    fail(table, record, index,
+                        column + " has a character outside JIS X 0208: \"" + raw + "\"");
                     ok = false;
                 }
                 break;
@@ -233,7 +239,8 @@ private:
                 for (const auto& item : split_list(raw)) {
                     std::string euc;
                     if (item.empty() || !utf8_to_euc(item, euc)) {
-                        fail(table, record, index, column + " has an empty text or one outside JIS X 0208: \"" + raw + "\"");
+                        fail(table, record, index,
+                            column + " has an empty text or one outside JIS X 0208: \"" + raw + "\"");
                         ok = false;
                         break;
                     }
@@ -247,8 +254,8 @@ private:
 
     // A katakana answer must be typeable: kana to romaji and back gives the
     // same kana, and both fit the answer boxes.
-    void check_kana_answer(const TextTable& table, const TextRecord& record, size_t index, const std::string& kana,
-        const char* what)
+    void check_kana_answer(const TextTable& table, const TextRecord& record, size_t index,
+        const std::string& kana, const char* what)
     {
         if (kana.empty()) {
             fail(table, record, index, std::string(what) + " is empty");
@@ -257,7 +264,8 @@ private:
         if (typeable_.count(kana))
             return;
         if (kana.size() > kana_answer_limit) {
-            fail(table, record, index, std::string(what) + " is longer than " + std::to_string(kana_answer_limit) + " bytes");
+            fail(table, record, index,
+                std::string(what) + " is longer than " + std::to_string(kana_answer_limit) + " bytes");
             return;
         }
         char romaji[256];
@@ -266,19 +274,22 @@ private:
             return;
         }
         if (std::strlen(romaji) > romaji_answer_limit) {
-            fail(table, record, index, std::string(what) + " needs more than " + std::to_string(romaji_answer_limit) + " romaji letters");
+            fail(table, record, index,
+                std::string(what) + " needs more than " + std::to_string(romaji_answer_limit)
+                    + " romaji letters");
             return;
         }
         char back[256];
         const int converted = romaji_to_kana(romaji, back, sizeof back);
         if (converted != static_cast<int>(std::strlen(romaji)) || kana != back)
-            fail(table, record, index, std::string(what) + " does not convert back from its romaji \"" + romaji + "\"");
+            fail(table, record, index,
+                std::string(what) + " does not convert back from its romaji \"" + romaji + "\"");
         else
             typeable_.insert(kana);
     }
 
-    void check_english_answer(const TextTable& table, const TextRecord& record, size_t index, const std::string& text,
-        const char* what)
+    void check_english_answer(const TextTable& table, const TextRecord& record, size_t index,
+        const std::string& text, const char* what)
     {
         if (text.empty())
             fail(table, record, index, std::string(what) + " is empty");
@@ -294,8 +305,8 @@ private:
                 }
     }
 
-    void check_no_blank(const TextTable& table, const TextRecord& record, size_t index, const std::string& text,
-        const char* what)
+    void check_no_blank(const TextTable& table, const TextRecord& record, size_t index,
+        const std::string& text, const char* what)
     {
         if (text.empty())
             fail(table, record, index, std::string(what) + " is empty");
@@ -308,17 +319,19 @@ private:
         std::map<std::string, int> lines;
     };
 
-    void add_name(Names& names, const char* deck, const TextTable& table, const TextRecord& record, size_t index,
-        const std::string& name)
+    void add_name(Names& names, const char* deck, const TextTable& table, const TextRecord& record,
+        size_t index, const std::string& name)
     {
         if (name.empty() || name.find(' ') != std::string::npos) {
-            fail(table, record, index, "item name \"" + euc_to_utf8(name) + "\" of deck " + deck + " is empty or has a blank");
+            fail(table, record, index,
+                "item name \"" + euc_to_utf8(name) + "\" of deck " + deck + " is empty or has a blank");
             return;
         }
         const auto [it, inserted] = names.lines.emplace(name, record.line);
         if (!inserted)
-            fail(table, record, index, "item name \"" + euc_to_utf8(name) + "\" of deck " + deck
-                + " repeats the record on line " + std::to_string(it->second));
+            fail(table, record, index,
+                "item name \"" + euc_to_utf8(name) + "\" of deck " + deck + " repeats the record on line "
+                    + std::to_string(it->second));
     }
 
     static std::string without_blanks(const std::string& s)
@@ -357,8 +370,9 @@ private:
 
     static std::string header(const char* what)
     {
-        return std::string("// Generated by tools/tableconv from learning/tables/") + what + "; do not edit.\n"
-               "#include \"learning/study_tables.h\"\n\n";
+        return std::string("// Generated by tools/tableconv from learning/tables/") + what
+            + "; do not edit.\n"
+              "#include \"learning/study_tables.h\"\n\n";
     }
 
     // ------------------------------------------------------------------ kanji
@@ -374,8 +388,8 @@ private:
         std::string records;
         Names names;
         std::set<std::string> keywords;
-        const std::vector<Kind> kinds = { Kind::Text, Kind::Text, Kind::List, Kind::Text, Kind::List, Kind::List,
-            Kind::List, Kind::List, Kind::List };
+        const std::vector<Kind> kinds = { Kind::Text, Kind::Text, Kind::List, Kind::Text, Kind::List,
+            Kind::List, Kind::List, Kind::List, Kind::List };
         for (size_t i = 0; i < table.records.size(); ++i) {
             const TextRecord& r = table.records[i];
             std::vector<Field> f;
@@ -406,17 +420,19 @@ private:
                 fail(table, r, i, "has more than one usage note");
             if (f[8].list.size() > 2)
                 fail(table, r, i, "has more than two further mnemonic lines");
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list) + ", "
-                + literal(f[3].text) + ", " + pool.add(f[4].list) + ", " + pool.add(f[5].list) + ", "
+            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list)
+                + ", " + literal(f[3].text) + ", " + pool.add(f[4].list) + ", " + pool.add(f[5].list) + ", "
                 + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + pool.add(f[8].list) + " },\n";
         }
-        out += "namespace {\n\n" + pool.definition() + "const KanjiRecord records[] = {\n" + records + "};\n\n";
+        out += "namespace {\n\n" + pool.definition() + "const KanjiRecord records[] = {\n" + records
+            + "};\n\n";
         out += kanji_lessons();
         out += "} // namespace\n\n";
-        out += "const RecordTable<KanjiRecord> KanjiTable = { records, " + std::to_string(table.records.size()) + ", "
+        out += "const RecordTable<KanjiRecord> KanjiTable = { records, "
+            + std::to_string(table.records.size()) + ", "
             + std::to_string(std::min<size_t>(first_kanji, table.records.size())) + " };\n";
-        out += "const KanjiLessonList KanjiLessonTable = { lessons, " + std::to_string(lesson_count) + ", 160, "
-            + std::to_string(first_lessons) + " };\n";
+        out += "const KanjiLessonList KanjiLessonTable = { lessons, " + std::to_string(lesson_count)
+            + ", 160, " + std::to_string(first_lessons) + " };\n";
         return out;
     }
 
@@ -449,10 +465,12 @@ private:
                 if (!same)
                     fail(table, r, i, "lesson 0 must be the kanji for 1, 2, 3, 5, 7 and 8");
             }
-            lessons += "    { " + std::to_string(list.size()) + ", lesson_members + " + std::to_string(member_count) + " },\n";
+            lessons += "    { " + std::to_string(list.size()) + ", lesson_members + "
+                + std::to_string(member_count) + " },\n";
             for (const auto& k : list) {
                 if (next >= kanji_.size() || kanji_[next] != k) {
-                    fail(table, r, i, "does not continue the kanji table in order at kanji " + std::to_string(next));
+                    fail(table, r, i,
+                        "does not continue the kanji table in order at kanji " + std::to_string(next));
                     return members + "};\n" + lessons + "};\n";
                 }
                 members += "    &records[" + std::to_string(next) + "],\n";
@@ -463,7 +481,9 @@ private:
                 fail(table, r, i, "the first 33 lessons end at kanji " + std::to_string(next) + ", not 206");
         }
         if (next != kanji_.size())
-            fail(table, "the lessons cover " + std::to_string(next) + " of " + std::to_string(kanji_.size()) + " kanji");
+            fail(table,
+                "the lessons cover " + std::to_string(next) + " of " + std::to_string(kanji_.size())
+                    + " kanji");
         return members + "};\n\n" + lessons + "};\n\n";
     }
 
@@ -471,16 +491,20 @@ private:
 
     // Checks the kanji index column and the ascending order; returns the
     // number of leading records below kanji 206.
-    long check_kanji_index(const TextTable& table, const TextRecord& r, size_t i, const std::string& word, long index,
-        long& previous, long& below)
+    long check_kanji_index(const TextTable& table, const TextRecord& r, size_t i, const std::string& word,
+        long index, long& previous, long& below)
     {
         const long computed = kanji_index_of(word);
         if (computed < 0)
             fail(table, r, i, "the word has no kanji of the kanji table");
         else if (computed != index)
-            fail(table, r, i, "kanji index " + std::to_string(index) + ", but its last kanji is number " + std::to_string(computed));
+            fail(table, r, i,
+                "kanji index " + std::to_string(index) + ", but its last kanji is number "
+                    + std::to_string(computed));
         if (index < previous)
-            fail(table, r, i, "kanji index " + std::to_string(index) + " is below the one before it (" + std::to_string(previous) + ")");
+            fail(table, r, i,
+                "kanji index " + std::to_string(index) + " is below the one before it ("
+                    + std::to_string(previous) + ")");
         previous = index;
         if (index < first_kanji && below == static_cast<long>(i))
             ++below;
@@ -490,11 +514,14 @@ private:
     void expect_header(const TextTable& table, const char* word, long value, long expected)
     {
         if (value != expected)
-            fail(table, std::string(word) + " is " + std::to_string(value) + ", expected " + std::to_string(expected));
+            fail(table,
+                std::string(word) + " is " + std::to_string(value) + ", expected "
+                    + std::to_string(expected));
     }
 
-    std::string word_table(const char* file, const char* object, bool hinted, bool other_readings_allowed, size_t count,
-        long upto_206, const char* reading_deck, const char* meaning_deck, std::vector<long>* indexes = nullptr)
+    std::string word_table(const char* file, const char* object, bool hinted, bool other_readings_allowed,
+        size_t count, long upto_206, const char* reading_deck, const char* meaning_deck,
+        std::vector<long>* indexes = nullptr)
     {
         TextTable table;
         if (!load(file, table))
@@ -536,10 +563,11 @@ private:
             if (meaning_deck)
                 add_name(meaning_names, meaning_deck, table, r, i,
                     without_blanks(f[0].text) + "^" + without_blanks(f[1].text) + "=" + f[9].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + ", "
-                + literal(f[3].text) + ", " + text_of(f[4]) + ", " + text_of(f[5]) + ", " + literal(f[6].text) + ", "
-                + literal(f[7].text) + ", " + pool.add(f[8].list) + ", " + literal(f[9].text) + ", "
-                + pool.add(f[10].list) + ", " + std::to_string(f[11].value) + " },\n";
+            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
+                + ", " + literal(f[3].text) + ", " + text_of(f[4]) + ", " + text_of(f[5]) + ", "
+                + literal(f[6].text) + ", " + literal(f[7].text) + ", " + pool.add(f[8].list) + ", "
+                + literal(f[9].text) + ", " + pool.add(f[10].list) + ", " + std::to_string(f[11].value)
+                + " },\n";
         }
         expect_header(table, "count_upto_206", below, upto_206);
         return pool.definition() + "const WordRecord " + name + "_records[] = {\n" + records + "};\n\n"
@@ -550,13 +578,15 @@ private:
     std::string word_tables()
     {
         std::string out = header("the word table files") + "namespace {\n\n";
-        out += word_table("special_words.tsv", "SpecialWordTable", true, false, 1414, 193, "specread", "specmean");
+        out += word_table(
+            "special_words.tsv", "SpecialWordTable", true, false, 1414, 193, "specread", "specmean");
         std::vector<long> indexes;
-        out += word_table("unhinted_special_words.tsv", "UnhintedSpecialWordTable", false, true, 1385, 185, "nhspecrd",
-            nullptr, &indexes);
-        out += word_table("regular_words.tsv", "RegularWordTable", true, false, 1401, 38, "compread", "compmean");
-        out += word_table("unhinted_regular_words.tsv", "UnhintedRegularWordTable", false, false, 1399, 38, "nhcomprd",
-            nullptr);
+        out += word_table("unhinted_special_words.tsv", "UnhintedSpecialWordTable", false, true, 1385, 185,
+            "nhspecrd", nullptr, &indexes);
+        out += word_table(
+            "regular_words.tsv", "RegularWordTable", true, false, 1401, 38, "compread", "compmean");
+        out += word_table("unhinted_regular_words.tsv", "UnhintedRegularWordTable", false, false, 1399, 38,
+            "nhcomprd", nullptr);
         check_level_starts(indexes);
         return out + "} // namespace\n";
     }
@@ -608,11 +638,12 @@ private:
             for (const auto& reading : f[3].list)
                 check_kana_answer(table, r, i, reading, "other reading");
             add_name(names, "pureread", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + ", "
-                + pool.add(f[3].list) + ", " + std::to_string(f[4].value) + " },\n";
+            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
+                + ", " + pool.add(f[3].list) + ", " + std::to_string(f[4].value) + " },\n";
         }
         expect_header(table, "count_upto_206", below, 540);
-        return out + "namespace {\n\n" + pool.definition() + "const WordReadingRecord records[] = {\n" + records
+        return out + "namespace {\n\n" + pool.definition() + "const WordReadingRecord records[] = {\n"
+            + records
             + "};\n\n} // namespace\n\nconst RecordTable<WordReadingRecord> WordReadingTable = { records, "
             + std::to_string(table.records.size()) + ", " + std::to_string(below) + " };\n";
     }
@@ -631,7 +662,8 @@ private:
             fail(table, r, i, "romaji \"" + romaji + "\" does not type its kana");
     }
 
-    std::string recognition(const char* file, const char* object, size_t voiced_count, const std::vector<int>& groups)
+    std::string recognition(
+        const char* file, const char* object, size_t voiced_count, const std::vector<int>& groups)
     {
         TextTable table;
         if (!load(file, table))
@@ -678,21 +710,26 @@ private:
         }
         size_t first = 0;
         for (int s : sizes) {
-            group_list += "    { " + std::to_string(s) + ", " + name + "_members + " + std::to_string(first) + " },\n";
+            group_list += "    { " + std::to_string(s) + ", " + name + "_members + " + std::to_string(first)
+                + " },\n";
             first += s;
         }
-        return "const KanaRecognitionRecord " + name + "_basic[] = {\n" + basic + "};\n\nconst KanaRecognitionRecord " + name
-            + "_voiced[] = {\n" + voiced + "};\n\nconst KanaRecognitionRecord* const " + name + "_members[] = {\n" + members
-            + "};\n\nconst KanaLessonGroup " + name + "_groups[] = {\n" + group_list + "};\n\n} // namespace\n\nconst KanaRecognitionList "
-            + name + " = { " + name + "_basic, " + std::to_string(basic_count) + ", " + name + "_voiced, "
-            + std::to_string(voiced_seen) + ", " + name + "_groups, " + std::to_string(sizes.size()) + " };\n\nnamespace {\n\n";
+        return "const KanaRecognitionRecord " + name + "_basic[] = {\n" + basic
+            + "};\n\nconst KanaRecognitionRecord " + name + "_voiced[] = {\n" + voiced
+            + "};\n\nconst KanaRecognitionRecord* const " + name + "_members[] = {\n" + members
+            + "};\n\nconst KanaLessonGroup " + name + "_groups[] = {\n" + group_list
+            + "};\n\n} // namespace\n\nconst KanaRecognitionList " + name + " = { " + name + "_basic, "
+            + std::to_string(basic_count) + ", " + name + "_voiced, " + std::to_string(voiced_seen) + ", "
+            + name + "_groups, " + std::to_string(sizes.size()) + " };\n\nnamespace {\n\n";
     }
 
     std::string kana_tables()
     {
         std::string out = header("the kana table files") + "namespace {\n\n";
-        out += recognition("hiragana_recognition.tsv", "HiraganaRecognitionTable", 25, { 7, 7, 6, 6, 8, 7, 7 });
-        out += recognition("katakana_recognition.tsv", "KatakanaRecognitionTable", 26, { 5, 6, 7, 6, 6, 8, 5, 5 });
+        out += recognition(
+            "hiragana_recognition.tsv", "HiraganaRecognitionTable", 25, { 7, 7, 6, 6, 8, 7, 7 });
+        out += recognition(
+            "katakana_recognition.tsv", "KatakanaRecognitionTable", 26, { 5, 6, 7, 6, 6, 8, 5, 5 });
 
         TextTable table;
         if (load("hiragana_syllables.tsv", table)) {
@@ -709,7 +746,8 @@ private:
                 records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + " },\n";
             }
             out += "const HiraganaSyllableRecord syllables[] = {\n" + records + "};\n\n";
-            out += "} // namespace\n\nconst RecordTable<HiraganaSyllableRecord> HiraganaSyllableTable = { syllables, "
+            out += "} // namespace\n\nconst RecordTable<HiraganaSyllableRecord> HiraganaSyllableTable = { "
+                   "syllables, "
                 + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
         }
         if (load("kana_sounds.tsv", table)) {
@@ -723,7 +761,8 @@ private:
                     continue;
                 check_no_blank(table, r, i, f[1].text, "romaji");
                 add_name(names, "textfill", table, r, i, f[0].text + "=" + f[1].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + " },\n";
+                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
+                    + literal(f[2].text) + " },\n";
             }
             out += "const KanaSoundRecord sounds[] = {\n" + records + "};\n\n";
             out += "} // namespace\n\nconst RecordTable<KanaSoundRecord> KanaSoundTable = { sounds, "
@@ -741,7 +780,8 @@ private:
                     fail(table, r, i, "a key is one two-byte character");
                     continue;
                 }
-                const unsigned code = static_cast<unsigned char>(f[0].text[0]) | static_cast<unsigned char>(f[0].text[1]) << 8;
+                const unsigned code = static_cast<unsigned char>(f[0].text[0])
+                    | static_cast<unsigned char>(f[0].text[1]) << 8;
                 codes += "    " + std::to_string(code) + ",\n";
             }
             out += "} // namespace\n\nconst uint16_t KanaKeyTable[kana_key_count] = {\n" + codes + "};\n";
@@ -761,14 +801,15 @@ private:
         std::string records;
         Names names;
         // Rows whose position the tip assignment and the lessons rely on.
-        const std::map<size_t, const char*> fixed = { { 0, "a" }, { 1, "i" }, { 2, "u" }, { 3, "e" }, { 4, "o" },
-            { 5, "ka" }, { 50, "wo" }, { 51, "n" }, { 52, "o" }, { 53, "wa" }, { 54, "e" }, { 68, "aa" }, { 74, "ou" },
-            { 75, "ai" }, { 115, "kya" }, { 139, "ga" } };
+        const std::map<size_t, const char*> fixed = { { 0, "a" }, { 1, "i" }, { 2, "u" }, { 3, "e" },
+            { 4, "o" }, { 5, "ka" }, { 50, "wo" }, { 51, "n" }, { 52, "o" }, { 53, "wa" }, { 54, "e" },
+            { 68, "aa" }, { 74, "ou" }, { 75, "ai" }, { 115, "kya" }, { 139, "ga" } };
         for (size_t i = 0; i < table.records.size(); ++i) {
             const TextRecord& r = table.records[i];
             std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text, Kind::NullableText, Kind::NullableText,
-                                         Kind::NullableText },
+            if (!parse(table, r, i,
+                    { Kind::Text, Kind::Text, Kind::Text, Kind::NullableText, Kind::NullableText,
+                        Kind::NullableText },
                     f))
                 continue;
             check_no_blank(table, r, i, f[1].text, "romaji");
@@ -776,16 +817,21 @@ private:
             const bool particle = i >= 52 && i <= 54;
             const bool long_vowel = i >= 68 && i <= 74;
             if (f[3].null != particle)
-                fail(table, r, i, particle ? "a particle row has no katakana" : "only the particle rows lack katakana");
+                fail(table, r, i,
+                    particle ? "a particle row has no katakana" : "only the particle rows lack katakana");
             if (f[4].null != long_vowel)
-                fail(table, r, i, long_vowel ? "a long-vowel row has no alternative romaji" : "only the long-vowel rows lack an alternative romaji");
+                fail(table, r, i,
+                    long_vowel ? "a long-vowel row has no alternative romaji"
+                               : "only the long-vowel rows lack an alternative romaji");
             if (!f[3].null)
                 check_kana_answer(table, r, i, f[3].text, "katakana");
             const auto position = fixed.find(i);
             if (position != fixed.end() && f[1].text != position->second)
-                fail(table, r, i, std::string("row ") + std::to_string(i) + " must be \"" + position->second + "\"");
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + ", "
-                + text_of(f[3]) + ", nullptr, nullptr, " + text_of(f[4]) + ", " + text_of(f[5]) + " },\n";
+                fail(table, r, i,
+                    std::string("row ") + std::to_string(i) + " must be \"" + position->second + "\"");
+            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
+                + ", " + text_of(f[3]) + ", nullptr, nullptr, " + text_of(f[4]) + ", " + text_of(f[5])
+                + " },\n";
         }
         out += "KanaRow kana_rows[kana_row_count] = {\n" + records + "};\n\n";
         out += "const RecordTable<KanaRow> KanaTable = { kana_rows, kana_row_count, 0 };\n\n";
@@ -815,11 +861,12 @@ private:
                 check_english_answer(table, r, i, f[2].text, "English");
                 add_name(katafill, "katafill", table, r, i, f[0].text);
                 add_name(loanfill, "loanfill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + " },\n";
+                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
+                    + literal(f[2].text) + " },\n";
             }
             out += "const LoanwordRecord loanwords[] = {\n" + records + "};\n\n} // namespace\n\n"
-                + "const RecordTable<LoanwordRecord> LoanwordTable = { loanwords, " + std::to_string(table.records.size())
-                + ", 0 };\n\nnamespace {\n\n";
+                + "const RecordTable<LoanwordRecord> LoanwordTable = { loanwords, "
+                + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
         }
         if (load("hiragana_words.tsv", table)) {
             expect_count(table, 1065);
@@ -835,7 +882,8 @@ private:
                 check_kana_answer(table, r, i, f[1].text, "katakana");
                 check_no_blank(table, r, i, f[2].text, "English");
                 add_name(names, "hirafill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + " },\n";
+                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
+                    + literal(f[2].text) + " },\n";
             }
             out += "const HiraganaWordRecord hiragana_words[] = {\n" + records + "};\n\n} // namespace\n\n"
                 + "const RecordTable<HiraganaWordRecord> HiraganaWordTable = { hiragana_words, "
@@ -874,12 +922,12 @@ private:
             if (katakana && (!f[2].list.empty() || !f[3].list.empty()))
                 fail(table, r, i, "the katakana primer has no synonyms or other meanings");
             add_name(names, deck, table, r, i, without_blanks(f[0].text) + "=" + f[1].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list) + ", "
-                + pool.add(f[3].list) + " },\n";
+            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list)
+                + ", " + pool.add(f[3].list) + " },\n";
         }
         return pool.definition() + "const HiraganaPrimerRecord " + name + "_records[] = {\n" + records
-            + "};\n\n} // namespace\n\nconst RecordTable<HiraganaPrimerRecord> " + name + " = { " + name + "_records, "
-            + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            + "};\n\n} // namespace\n\nconst RecordTable<HiraganaPrimerRecord> " + name + " = { " + name
+            + "_records, " + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
     }
 
     std::string starter_vocabulary()
@@ -898,8 +946,9 @@ private:
         for (size_t i = 0; i < table.records.size(); ++i) {
             const TextRecord& r = table.records[i];
             std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
-                                         Kind::List, Kind::List, Kind::List, Kind::Integer },
+            if (!parse(table, r, i,
+                    { Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
+                        Kind::List, Kind::List, Kind::List, Kind::Integer },
                     f))
                 continue;
             // Columns from here on as in the record: drop the category number.
@@ -932,9 +981,10 @@ private:
                 fail(table, r, i, "the flag is 0 or 1");
             add_name(simphira_names_, "simphira", table, r, i,
                 without_blanks(f[3].text) + ">" + blanks_as_plus(f[2].text) + "=" + f[4].text);
-            records += "    { &categories[" + std::to_string(std::max(category_count - 1, 0)) + "], " + literal(f[3].text) + ", "
-                + literal(f[4].text) + ", " + pool.add(f[5].list) + ", " + pool.add(f[6].list) + ", " + pool.add(f[7].list)
-                + ", " + std::to_string(f[8].value) + " },\n";
+            records += "    { &categories[" + std::to_string(std::max(category_count - 1, 0)) + "], "
+                + literal(f[3].text) + ", " + literal(f[4].text) + ", " + pool.add(f[5].list) + ", "
+                + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + std::to_string(f[8].value)
+                + " },\n";
         }
         if (category_count != 78)
             fail(table, std::to_string(category_count) + " categories, expected 78");
@@ -950,9 +1000,11 @@ private:
         return out + "namespace {\n\nconst VocabularyCategory categories[] = {\n" + categories + "};\n\n"
             + pool.definition() + "const StarterVocabularyRecord records[] = {\n" + records
             + "};\n\nconst StarterVocabularyLesson lessons[] = {\n" + lessons + "};\n\n} // namespace\n\n"
-            + "const RecordTable<VocabularyCategory> VocabularyCategories = { categories, " + std::to_string(category_count)
+            + "const RecordTable<VocabularyCategory> VocabularyCategories = { categories, "
+            + std::to_string(category_count)
             + ", 0 };\nconst RecordTable<StarterVocabularyRecord> StarterVocabularyTable = { records, "
-            + std::to_string(table.records.size()) + ", 0 };\nconst RecordTable<StarterVocabularyLesson> StarterVocabularyLessons = { lessons, "
+            + std::to_string(table.records.size())
+            + ", 0 };\nconst RecordTable<StarterVocabularyLesson> StarterVocabularyLessons = { lessons, "
             + std::to_string(lesson_sizes.size()) + ", 0 };\n";
     }
 
@@ -971,7 +1023,8 @@ private:
         for (size_t i = 0; i < table.records.size(); ++i) {
             const TextRecord& r = table.records[i];
             std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::NullableText, Kind::Text, Kind::List, Kind::Integer }, f))
+            if (!parse(table, r, i, { Kind::Text, Kind::NullableText, Kind::Text, Kind::List, Kind::Integer },
+                    f))
                 continue;
             check_kana_answer(table, r, i, f[2].text, "katakana form");
             for (const auto& form : f[3].list)
@@ -986,13 +1039,14 @@ private:
                 + pool.add(f[3].list) + ", " + std::to_string(f[4].value) + " },\n";
         }
         return pool.definition() + "const GrammarFormRecord " + name + "_records[] = {\n" + records
-            + "};\n\n} // namespace\n\nconst RecordTable<GrammarFormRecord> " + name + " = { " + name + "_records, "
-            + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            + "};\n\n} // namespace\n\nconst RecordTable<GrammarFormRecord> " + name + " = { " + name
+            + "_records, " + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
     }
 
     std::string grammar()
     {
-        std::string out = header("grammar_forms.tsv, grammar_primer.tsv and verb_forms.tsv") + "namespace {\n\n";
+        std::string out
+            = header("grammar_forms.tsv, grammar_primer.tsv and verb_forms.tsv") + "namespace {\n\n";
         out += grammar_table("grammar_forms.tsv", "GrammarFormTable", 455, "gramform");
         out += grammar_table("grammar_primer.tsv", "GrammarPrimerTable", 168, "gramprmr");
         TextTable table;
@@ -1006,13 +1060,14 @@ private:
                 if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text, Kind::Text }, f))
                     continue;
                 check_kana_answer(table, r, i, f[3].text, "target form");
-                add_name(names, "verbform", table, r, i, blanks_as_plus(f[0].text + "+" + f[1].text + "+" + f[2].text));
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text) + ", "
-                    + literal(f[3].text) + " },\n";
+                add_name(names, "verbform", table, r, i,
+                    blanks_as_plus(f[0].text + "+" + f[1].text + "+" + f[2].text));
+                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
+                    + literal(f[2].text) + ", " + literal(f[3].text) + " },\n";
             }
             out += "const VerbFormRecord verb_forms[] = {\n" + records + "};\n\n} // namespace\n\n"
-                + "const RecordTable<VerbFormRecord> VerbFormTable = { verb_forms, " + std::to_string(table.records.size())
-                + ", 0 };\n";
+                + "const RecordTable<VerbFormRecord> VerbFormTable = { verb_forms, "
+                + std::to_string(table.records.size()) + ", 0 };\n";
         } else {
             out += "} // namespace\n";
         }

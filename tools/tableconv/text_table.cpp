@@ -24,7 +24,8 @@ bool read_text_table(const std::string& path, const std::string& name, TextTable
         size_t start = 0;
         while (true) {
             const size_t tab = line.find('\t', start);
-            record.fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            record.fields.push_back(
+                line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
             if (tab == std::string::npos)
                 break;
             start = tab + 1;

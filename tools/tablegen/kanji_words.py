@@ -3,7 +3,7 @@ reading table from KANJIDIC, EDICT and an IDS decomposition file."""
 import re
 from collections import defaultdict
 
-from common import (KANA_OK, hira_to_kata, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
+from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
 
 SEED = list("一二三五七八")
 KANJI_COUNT = 1972
@@ -320,10 +320,13 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overr
             mnemonic = f"{kw.replace('-', ' ')}: " + " + ".join(parts)
         else:
             mnemonic = f"{kw.replace('-', ' ')}: a picture drawn in a few strokes"
+        # Counter meanings make the usage notes, e.g. "Counter for flat thin objects or sheets."
+        counters = [m for m in kanjidic[k]["meanings"] if m.startswith("counter for ") and english_ok(m)]
+        notes = [counters[0][0].upper() + counters[0][1:].rstrip(".") + "."] if counters else []
         records.append({
             "kanji": k, "main": main[k], "others": other_readings(k, kanjidic, main[k]),
             "keyword": kw, "synonyms": synonyms, "meanings": others, "mnemonic": [mnemonic],
-            "notes": [], "further": [],
+            "notes": notes, "further": [],
         })
     return records
 
@@ -401,7 +404,7 @@ def word_candidates(edict, position):
             continue
         if not is_jis0208(w) or not all(is_hiragana(c) or c == "ー" for c in r):
             continue
-        if any(t == "uk" for s in e["senses"][:1] for t in s["tags"]):
+        if any(t in ("uk", "suf", "pref") for s in e["senses"][:1] for t in s["tags"]):
             continue
         if (w, r) in seen:
             continue
@@ -518,3 +521,16 @@ def word_tables(order, kanjidic, edict, main):
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],
                              "others": others, "index": w["index"]})
     return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows
+
+
+def add_example_lines(records, words):
+    """A further line per kanji: the first word of the word tables that uses it
+    and needs no kanji taught later, e.g. "e.g. 一日 (いちにち): one day"."""
+    position = {r["kanji"]: i for i, r in enumerate(records)}
+    for r in records:
+        k = r["kanji"]
+        for w in words:
+            if (k in w["word"] and w["index"] <= position[k] and w["word"] != k and len(w["meaning"]) <= 24
+                    and "..." not in w["meaning"]):
+                r["further"] = [f"e.g. {w['word']} ({kata_to_hira(w['whole'])}): {w['meaning']}"]
+                break

@@ -85,18 +85,18 @@ def starter_words(edict, topics, conjugate):
             if word_class == "Grammar Word":
                 hira, english = seed.split(":")
                 record = (hira, english, [], [], 0)
-            elif word_class == "Command Modifier":
-                english, adjective = seed.split(":")
-                e = lookup.find(adjective, is_adj_i)
-                if e and e["reading"].endswith("い"):
-                    record = (e["reading"][:-1] + "く", english, [], [adjective], 1)
             elif "=" in seed:
                 english, hira = seed.split("=")
                 e = lookup.by_reading.get(hira, [None])
                 e = next((x for x in lookup.by_reading.get(hira, []) if english in sense_keywords(x["senses"][0])),
                          e[0] if e else None)
                 synonyms = [k for k in sense_keywords(e["senses"][0]) if k != english][:3] if e else []
-                record = (hira, english, synonyms, [], 1 if word_class == "Simple Command" else 0)
+                record = (hira, english, synonyms, [], 1 if word_class in ("Simple Command", "Command Modifier") else 0)
+            elif word_class == "Command Modifier":
+                english, adjective = seed.split(":")
+                e = lookup.find(adjective, is_adj_i)
+                if e and e["reading"].endswith("い"):
+                    record = (e["reading"][:-1] + "く", english, [], [adjective], 1)
             else:
                 english = keyword_of(seed)
                 if word_class == "Simple Command":
@@ -129,6 +129,11 @@ FILL_CLASSES = [("Simple Things", "everyday things", is_noun, 0.62), ("Thing Des
                  is_adj_i, 0.12), ("Simple Command", "everyday actions", None, 0.16),
                 ("Describer Modifier", "everyday modifiers", is_adverb, 0.10)]
 
+UNSUITED = {"cannabis", "cancer", "widow", "idiot", "buttocks", "baldness", "pickpocket", "depression",
+            "starvation", "orphan", "injury", "gravesite", "futures", "caricature", "misprint", "layman",
+            "proceedings", "obligation", "nonexistent", "lowborn", "inexcusable", "hateful", "precipitous",
+            "kill", "die", "punishment", "stain", "consequence", "perception", "favour", "sedge", "kudzu"}
+
 def fill_words(edict, categories, conjugate, need):
     """Common words of at most four kana with a one-word meaning, shortest
     first, for the everyday categories that complete the vocabulary."""
@@ -143,7 +148,11 @@ def fill_words(edict, categories, conjugate, need):
         for readings in lookup.by_reading.values():
             for e in readings:
                 ks = sense_keywords(e["senses"][0])
-                if not ks or "-" in ks[0] or len(ks[0]) > 12 or ks[0] in used_english:
+                if not ks or "-" in ks[0] or len(ks[0]) > 12 or ks[0] in used_english or ks[0] in UNSUITED:
+                    continue
+                # Proper names (places, people) are no starter words.
+                first_gloss = re.sub(r"^\s*(\([^)]*\)\s*)+", "", e["senses"][0]["glosses"][0])
+                if first_gloss[:1].isupper():
                     continue
                 if e["word"] != e["reading"] and not re.match(r"^[一-龯]+[ぁ-ゖ]*$", e["word"]):
                     continue
@@ -224,6 +233,15 @@ PRIMER_SEEDS = ["sword", "shield", "armor", "helmet", "bow", "arrow", "spear", "
                 "mirror", "bell", "flag", "gate", "wall", "well", "lamp", "candle", "giant", "spirit", "god",
                 "fairy", "boots", "cloak", "wing", "fang", "claw", "horn"]
 
+# Readings picked by hand where the dictionary's first match is a rare word.
+PRIMER_READINGS = {"king": "おう", "dragon": "りゅう", "magic": "まほう", "spell": "じゅもん", "boat": "こぶね",
+                   "cave": "どうくつ", "shrine": "じんじゃ", "fire": "ひ", "thunder": "かみなり", "night": "よる",
+                   "morning": "あさ", "friend": "ともだち", "master": "しゅじん", "teacher": "せんせい",
+                   "soldier": "へいし", "death": "し", "power": "ちから", "heart": "こころ", "soul": "たましい",
+                   "promise": "やくそく", "secret": "ひみつ", "story": "ものがたり", "letter": "てがみ",
+                   "stone": "いし", "jewel": "ほうせき", "crown": "かんむり", "food": "たべもの", "meat": "にく",
+                   "sake": "さけ", "journey": "たび", "giant": "きょじん", "boots": "ながぐつ", "seal": "ふういん"}
+
 def primer_words(edict):
     lookup = Lookup(edict)
     out = []
@@ -231,6 +249,10 @@ def primer_words(edict):
     for english in PRIMER_SEEDS:
         test = is_adjective if english == "skillful" else is_noun
         e = lookup.find(english, test)
+        if english in PRIMER_READINGS:
+            reading = PRIMER_READINGS[english]
+            e = next((x for x in lookup.by_reading.get(reading, []) if english in sense_keywords(x["senses"][0])),
+                     None) or {"reading": reading, "senses": [{"glosses": [], "tags": []}]}
         if not e or e["reading"] in seen or not 2 <= len(e["reading"]) <= 6:
             continue
         seen.add(e["reading"])
@@ -256,6 +278,14 @@ def romaji_of(kana, rows):
         i += len(best[1])
     return out
 
+UNSUITED_LOANWORDS = {"sarin", "heroin", "jihad", "gestapo", "terrorist", "mafia", "hernia", "trinitrotoluen",
+                      "asbestos", "steroid", "strontium", "barium", "radon", "butane", "estrogen", "adrenalin",
+                      "insulin", "gaussian", "ester", "denier", "sera", "daka", "gyaru", "jazzmen", "chechin",
+                      "ghetto", "bikini", "doping", "serif", "amedas", "spirulina", "tempera", "choking",
+                      "epee", "jib", "span", "demerit", "sanitary", "gene", "sand", "marijuana", "morphine",
+                      "pessary", "harem", "neo-nazi", "propaganda", "nicotine", "morgue", "polio", "terror",
+                      "gang", "betta", "hangar", "yukar", "phon", "brassie"}
+
 def loanwords(edict, rows):
     from difflib import SequenceMatcher
     pool = []
@@ -268,6 +298,9 @@ def loanwords(edict, rows):
             continue
         ks = sense_keywords(e["senses"][0])
         if not ks or not is_noun(e["pos"]) or "pref" in e["pos"] or "-" in ks[0] and len(ks[0]) > 16:
+            continue
+        first_gloss = re.sub(r"^\s*(\([^)]*\)\s*)+", "", e["senses"][0]["glosses"][0])
+        if first_gloss[:1].isupper() or ks[0] in UNSUITED_LOANWORDS or len(ks[0]) < 3:
             continue
         romaji = romaji_of(w, rows)
         if not romaji:

@@ -57,13 +57,6 @@ def main():
     order, _ = kanji_words.select_and_order(kanjidic, edict, ids)
     records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"),
                                          load_json("mnemonic_overrides.json"))
-    write_table(out, "kanji.tsv", [
-        "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
-        "kanji, main reading, other readings, keyword, keyword synonyms, other meanings, mnemonic,"
-        " usage notes, further mnemonic lines",
-        "Lists are split by |; ~ is a null text."],
-        [(r["kanji"], r["main"], r["others"], r["keyword"], r["synonyms"], r["meanings"], r["mnemonic"],
-          r["notes"], r["further"]) for r in records])
     lessons = kanji_words.make_lessons(order)
     write_table(out, "kanji_lessons.tsv", [
         "KanjiLessonTable: one lesson per line, its kanji split by |, covering the kanji table in order.",
@@ -73,6 +66,14 @@ def main():
     main_readings = {r["kanji"]: r["main"] for r in records}
     special, unhinted_special, regular, unhinted_regular, readings = kanji_words.word_tables(
         order, kanjidic, edict, main_readings)
+    kanji_words.add_example_lines(records, regular + special)
+    write_table(out, "kanji.tsv", [
+        "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
+        "kanji, main reading, other readings, keyword, keyword synonyms, other meanings, mnemonic,"
+        " usage notes, further mnemonic lines",
+        "Lists are split by |; ~ is a null text."],
+        [(r["kanji"], r["main"], r["others"], r["keyword"], r["synonyms"], r["meanings"], r["mnemonic"],
+          r["notes"], r["further"]) for r in records])
     word_header = ["word, kanji-part reading (hiragana), the same in katakana, whole-word reading (katakana),"
                    " hint, hint 2, meaning, meaning 2, other readings, keyword, accepted keywords, kanji index",
                    EDRDG]
