@@ -296,23 +296,23 @@ int ItemRegistry::count_answered_right(int a, int b) const
     return answered;
 }
 
-int ItemRegistry::count_tested_over(int a, int b, uint32_t tests) const
+int ItemRegistry::count_tested_over(int a, int b, int tests) const
 {
     const RecordSpan span = pair_span(a, b);
     int tested = 0;
     for (int i = span.first; i < span.end; ++i) {
-        if (records[i].tests > tests)
+        if (static_cast<int64_t>(records[i].tests) > tests)
             ++tested;
     }
     return tested;
 }
 
-int ItemRegistry::count_free_tested_up_to(int a, int b, uint32_t tests) const
+int ItemRegistry::count_free_tested_up_to(int a, int b, int tests) const
 {
     const RecordSpan span = pair_span(a, b);
     int free_records = 0;
     for (int i = span.first; i < span.end; ++i) {
-        if (!records[i].taken && records[i].tests <= tests)
+        if (!records[i].taken && static_cast<int64_t>(records[i].tests) <= tests)
             ++free_records;
     }
     return free_records;

@@ -48,8 +48,8 @@ public:
     virtual StudyItem* random_new(int n);
     virtual int count_learned(int a, int b) const;
     virtual int count_answered_right(int a, int b) const;
-    virtual int count_tested_over(int a, int b, uint32_t tests) const;
-    virtual int count_free_tested_up_to(int a, int b, uint32_t tests) const;
+    virtual int count_tested_over(int a, int b, int tests) const;
+    virtual int count_free_tested_up_to(int a, int b, int tests) const;
     virtual StudyItem* random_in_range(int a, int b, bool as_test, bool untested_only);
     virtual StudyItem* random_in_deck(int n, bool as_test, bool untested_only);
     virtual StudyItem* random_eligible(int lo, int hi);
