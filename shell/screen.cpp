@@ -163,9 +163,11 @@ bool Screen::tick_due()
         }
         return false;
     }
-    // Drop a backlog of more than four ticks and run just this one.
+    // Drop a backlog of more than four ticks and run just this one, as if it
+    // were due now: the next one follows a tick length later. (Leaving the
+    // last tick time in the future would make the next pump restart the clock.)
     if ((now_ms - last_tick_ms - base_tick_ms) / base_tick_ms > 4)
-        last_tick_ms = now_ms;
+        last_tick_ms = now_ms - length;
     return true;
 }
 
