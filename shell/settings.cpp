@@ -1,0 +1,72 @@
+#include "shell/settings.h"
+
+#include "shell/file_access.h"
+#include "shell/game_clock.h"
+#include "shell/seams.h"
+
+#include <vector>
+
+Settings settings;
+
+namespace {
+
+constexpr size_t file_size = Settings::word_count * 4;
+
+std::string settings_path() { return data_path("playerdata/settings.qms"); }
+
+void validate_level(int word, int32_t fallback)
+{
+    const int32_t value = settings.words[word];
+    if (value < 1 || value > 10)
+        settings.words[word] = fallback;
+}
+
+}
+
+TrainerTuning TrainerTuning::from(const Settings& source)
+{
+    const int32_t* level = source.words + Settings::first_tuning_word;
+    return { level[0], level[1], level[2], level[3], level[4], level[5], level[6], level[7] };
+}
+
+TrainerTuning trainer_tuning() { return TrainerTuning::from(settings); }
+
+int32_t settings_word(int word)
+{
+    return word >= 0 && word < Settings::word_count ? settings.words[word] : 0;
+}
+
+void clear_settings()
+{
+    settings = Settings {};
+    settings.words[0] = 4;
+    settings.words[1] = 4;
+}
+
+void validate_tuning_settings()
+{
+    validate_level(Settings::battle_typing_rate_word, 4);
+    for (int i = 0; i < 9; ++i)
+        validate_level(Settings::first_tuning_word + i, TrainerTuning::default_levels[i]);
+}
+
+bool read_settings()
+{
+    clear_settings();
+    validate_tuning_settings();
+    std::vector<uint8_t> bytes;
+    // A file of any other size is not ours (or was cut short) and is not trusted.
+    if (!read_file_bytes(settings_path(), bytes, file_size + 1) || bytes.size() != file_size)
+        return false;
+    decode_words(bytes.data(), Settings::stored_word_count, settings.words);
+    validate_tuning_settings();
+    clock_forward_offset = static_cast<uint32_t>(settings.words[Settings::clock_forward_offset_word]);
+    clock_backward_offset = static_cast<uint32_t>(settings.words[Settings::clock_backward_offset_word]);
+    return true;
+}
+
+bool write_settings()
+{
+    const std::vector<uint8_t> bytes = encode_words(settings.words, Settings::word_count);
+    return replace_file_contents(settings_path(), bytes.data(), bytes.size());
+}
