@@ -3,6 +3,7 @@
 #include "shell/display.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -260,32 +261,59 @@ constexpr auto kernel_2x2_to_3x3_scanlines = make_kernel<2, 3, 1>(weights_2x2_to
 constexpr auto kernel_3x3_to_5x5 = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { 0 });
 constexpr auto kernel_3x3_to_5x5_scanlines = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { rows({ 1, 3 }) });
 
-template <uint8_t Source, uint8_t Shift, uint32_t Mask>
-inline uint32_t term(const uint32_t* block)
+// Four blocks side by side, one in each lane, so that every term works on
+// four pixels at once.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
+template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel>
+inline Pixel term(const Pixel* block)
 {
     if constexpr (Mask == 0)
-        return 0;
+        return Pixel {};
     else if constexpr (Shift == 0)
         return block[Source];
     else
         return (block[Source] >> Shift) & Mask;
 }
 
-template <const auto& Kernel, size_t Output, size_t... Term>
-inline uint32_t output_pixel(const uint32_t* block, std::index_sequence<Term...>)
+template <const auto& Kernel, size_t Output, typename Pixel, size_t... Term>
+inline Pixel output_pixel(const Pixel* block, std::index_sequence<Term...>)
 {
-    return (0u + ...
+    return (Pixel {} + ...
         + term<Kernel.outputs[Output].terms[Term].source, Kernel.outputs[Output].terms[Term].shift,
             Kernel.outputs[Output].terms[Term].mask>(block));
+}
+
+template <const auto& Kernel, size_t Output, uint32_t Dark, int B, typename Pixel>
+inline Pixel finished_pixel(const Pixel* block)
+{
+    const Pixel value = output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {});
+    if constexpr ((Dark & (1u << (Output / B))) != 0)
+        return (value >> 1) & 0x7F7F7F7F;
+    else
+        return value;
 }
 
 template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
 inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
 {
-    ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)] = (Dark & (1u << (Output / B)))
-              ? (output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {}) >> 1)
-                  & 0x7F7F7F7F
-              : output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {})),
+    ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)]
+         = finished_pixel<Kernel, Output, Dark, B>(block)),
+        ...);
+}
+
+template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
+inline void write_lane_blocks(const Lanes* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+{
+    const auto store = [&](int row, int column, const Lanes value) {
+        uint32_t* target = out + row * pitch + column;
+        target[0] = value[0];
+        target[B] = value[1];
+        target[2 * B] = value[2];
+        target[3 * B] = value[3];
+    };
+    (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
+         finished_pixel<Kernel, Output, Dark, B>(block)),
         ...);
 }
 
@@ -293,7 +321,19 @@ inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::in
 template <const auto& Kernel, int A, int B, uint32_t Dark>
 void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
-    for (int j = 0; j < blocks; ++j) {
+    int j = 0;
+    for (; j + 4 <= blocks; j += 4) {
+        Lanes block[A * A];
+        for (int r = 0; r < A; ++r)
+            for (int c = 0; c < A; ++c) {
+                const uint32_t* pixel = source + r * source_pitch + c;
+                block[r * A + c] = Lanes { pixel[0], pixel[A], pixel[2 * A], pixel[3 * A] };
+            }
+        write_lane_blocks<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        source += 4 * A;
+        out += 4 * B;
+    }
+    for (; j < blocks; ++j) {
         uint32_t block[A * A];
         for (int r = 0; r < A; ++r)
             for (int c = 0; c < A; ++c)
@@ -411,18 +451,23 @@ bool scale_half(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, 400, 300))
         return false;
     uint32_t* out = output_origin(destination, 400, 300);
+    // Each row: half of (half the left pixel + half the right pixel).
+    const auto pair_mean = [](auto left, auto right) {
+        return ((((left >> 1) & 0x7F7F7F7F) + ((right >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
+    };
     for (int i = 0; i < 300; ++i) {
         const uint32_t* upper = source.pixels + 2 * i * source.pitch;
         const uint32_t* lower = upper + source.pitch;
         uint32_t* out_row = out + i * destination.pitch;
-        for (int j = 0; j < 400; ++j) {
-            // Each row: half of (half the left pixel + half the right pixel).
-            const uint32_t top = ((((upper[0] >> 1) & 0x7F7F7F7F) + ((upper[1] >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-            const uint32_t bottom
-                = ((((lower[0] >> 1) & 0x7F7F7F7F) + ((lower[1] >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-            out_row[j] = top + bottom;
-            upper += 2;
-            lower += 2;
+        for (int j = 0; j < 400; j += 4) {
+            const Lanes upper_left = { upper[0], upper[2], upper[4], upper[6] };
+            const Lanes upper_right = { upper[1], upper[3], upper[5], upper[7] };
+            const Lanes lower_left = { lower[0], lower[2], lower[4], lower[6] };
+            const Lanes lower_right = { lower[1], lower[3], lower[5], lower[7] };
+            const Lanes value = pair_mean(upper_left, upper_right) + pair_mean(lower_left, lower_right);
+            memcpy(out_row + j, &value, sizeof value);
+            upper += 8;
+            lower += 8;
         }
     }
     return true;
