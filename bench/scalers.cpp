@@ -35,8 +35,7 @@ const Scaler scalers[] = {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename Work>
-double microseconds_per_run(Work&& work)
+template <typename Work> double microseconds_per_run(Work&& work)
 {
     work();
     int runs = 0;
@@ -63,8 +62,8 @@ int main()
     // Reading the source alone costs about this much; the reductions read more
     // than they write.
     std::vector<uint32_t> frame_copy(frame.size());
-    const double source_copy
-        = microseconds_per_run([&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); });
+    const double source_copy = microseconds_per_run(
+        [&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); });
     printf("memcpy of the 800x600 source frame: %.1f us\n", source_copy);
     printf("%-32s %12s %12s %8s\n", "scaler", "us/frame", "memcpy us", "ratio");
     double worst = 0;

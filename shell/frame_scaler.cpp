@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr uint32_t shift_masks[8] = { 0xFFFFFFFF, 0x7F7F7F7F, 0x3F3F3F3F, 0x1F1F1F1F, 0x0F0F0F0F, 0x07070707,
-    0x03030303, 0x01010101 };
+constexpr uint32_t shift_masks[8]
+    = { 0xFFFFFFFF, 0x7F7F7F7F, 0x3F3F3F3F, 0x1F1F1F1F, 0x0F0F0F0F, 0x07070707, 0x03030303, 0x01010101 };
 
 // A source pixel's share of an output pixel, in 128ths; weight 0 ends a list.
 struct SourceWeight {
@@ -81,8 +81,7 @@ constexpr OutputPixelTerms realise(const PixelWeights& weights, int source_size)
     return result;
 }
 
-template <int A, int B, int Variants>
-struct BlockKernel {
+template <int A, int B, int Variants> struct BlockKernel {
     std::array<OutputPixelTerms, B * B> outputs;
     std::array<uint32_t, Variants> dark_rows;
 };
@@ -223,7 +222,8 @@ constexpr std::array<PixelWeights, 5> between_rows_3_to_5(uint8_t u, uint8_t l)
 {
     return { { { { { u, 0, 64 }, { l, 0, 64 } } },
         { { { u, 0, 44 }, { u, 1, 23 }, { l, 0, 44 }, { l, 1, 23 } } }, { { { u, 1, 64 }, { l, 1, 64 } } },
-        { { { u, 1, 23 }, { u, 2, 44 }, { l, 1, 23 }, { l, 2, 44 } } }, { { { u, 2, 64 }, { l, 2, 64 } } } } };
+        { { { u, 1, 23 }, { u, 2, 44 }, { l, 1, 23 }, { l, 2, 44 } } },
+        { { { u, 2, 64 }, { l, 2, 64 } } } } };
 }
 
 constexpr std::array<PixelWeights, 25> make_weights_3x3_to_5x5()
@@ -265,8 +265,7 @@ constexpr auto kernel_3x3_to_5x5_scanlines = make_kernel<3, 5, 1>(weights_3x3_to
 // four pixels at once.
 using Lanes = uint32_t __attribute__((vector_size(16)));
 
-template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel>
-inline Pixel term(const Pixel* block)
+template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline Pixel term(const Pixel* block)
 {
     if constexpr (Mask == 0)
         return Pixel {};
@@ -371,22 +370,21 @@ bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
         uint32_t* out_row = out + i * B * destination.pitch;
         const int variant = i % variants;
         if (variant == 0)
-            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(in, source.pitch, out_row, destination.pitch,
-                block_columns);
+            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(
+                in, source.pitch, out_row, destination.pitch, block_columns);
         else if constexpr (variants > 1) {
             if (variant == 1)
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(in, source.pitch, out_row,
-                    destination.pitch, block_columns);
+                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(
+                    in, source.pitch, out_row, destination.pitch, block_columns);
             else
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(in, source.pitch, out_row,
-                    destination.pitch, block_columns);
+                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(
+                    in, source.pitch, out_row, destination.pitch, block_columns);
         }
     }
     return true;
 }
 
-template <int A, int B, int V>
-constexpr BlockKernelView view_of(const BlockKernel<A, B, V>& kernel)
+template <int A, int B, int V> constexpr BlockKernelView view_of(const BlockKernel<A, B, V>& kernel)
 {
     return { A, B, kernel.outputs.data(), kernel.dark_rows.data(), V };
 }
@@ -533,7 +531,8 @@ bool scale_pixels(const PixelFrame& source, const PixelFrame& destination, int s
     case 3:
         return scale_three_quarters(source, destination);
     case 5:
-        return scanlines ? scale_six_fifths_scanlines(source, destination) : scale_six_fifths(source, destination);
+        return scanlines ? scale_six_fifths_scanlines(source, destination)
+                         : scale_six_fifths(source, destination);
     case 6:
         return scanlines ? scale_five_quarters_scanlines(source, destination)
                          : scale_five_quarters(source, destination);
@@ -541,7 +540,8 @@ bool scale_pixels(const PixelFrame& source, const PixelFrame& destination, int s
         return scanlines ? scale_three_halves_scanlines(source, destination)
                          : scale_three_halves(source, destination);
     case 8:
-        return scanlines ? scale_five_thirds_scanlines(source, destination) : scale_five_thirds(source, destination);
+        return scanlines ? scale_five_thirds_scanlines(source, destination)
+                         : scale_five_thirds(source, destination);
     default:
         return false;
     }

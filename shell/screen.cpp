@@ -87,8 +87,8 @@ void Screen::handle_event(const SDL_Event* event)
         handle_key_up(*this, event->key);
         break;
     case SDL_MOUSEMOTION:
-        on_mouse_move(event->motion.x, event->motion.y, event->motion.xrel, event->motion.yrel,
-            event->motion.state);
+        on_mouse_move(
+            event->motion.x, event->motion.y, event->motion.xrel, event->motion.yrel, event->motion.state);
         break;
     case SDL_MOUSEBUTTONDOWN:
         on_mouse_down(event->button.button, event->button.x, event->button.y);

@@ -14,7 +14,8 @@ void fill_random(SDL_Surface* surface, unsigned seed)
 {
     std::mt19937 generator(seed);
     for (int y = 0; y < surface->h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        uint32_t* row
+            = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
             row[x] = generator() & 0x00FFFFFF;
     }
@@ -22,7 +23,8 @@ void fill_random(SDL_Surface* surface, unsigned seed)
 
 uint32_t pixel(const SDL_Surface* surface, int x, int y)
 {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+    return reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
 }
 
 // The screen after presenting equals the frame scaled by the size's scaler, centred.
@@ -31,11 +33,11 @@ void expect_screen_shows_scaled_frame(int size)
     ASSERT_TRUE(screen_surface && default_draw_target);
     std::vector<uint32_t> frame(800 * 600);
     for (int y = 0; y < 600; ++y)
-        memcpy(&frame[y * 800], static_cast<uint8_t*>(default_draw_target->pixels) + y * default_draw_target->pitch,
-            800 * 4);
+        memcpy(&frame[y * 800],
+            static_cast<uint8_t*>(default_draw_target->pixels) + y * default_draw_target->pitch, 800 * 4);
     std::vector<uint32_t> expected(static_cast<size_t>(screen_width) * screen_height, 0);
-    ASSERT_TRUE(scale_pixels({ frame.data(), 800, 800, 600 }, { expected.data(), screen_width, screen_width, screen_height },
-        size, scanlines_enabled != 0));
+    ASSERT_TRUE(scale_pixels({ frame.data(), 800, 800, 600 },
+        { expected.data(), screen_width, screen_width, screen_height }, size, scanlines_enabled != 0));
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x)
             ASSERT_EQ(pixel(screen_surface, x, y) & 0x00FFFFFF, expected[y * screen_width + x] & 0x00FFFFFF)
@@ -67,7 +69,8 @@ TEST(WindowSizes, SizeArithmetic)
     struct Desktop {
         int width, height, largest;
     };
-    for (const Desktop desktop : { Desktop { 1366, 768, 4 }, Desktop { 1920, 1080, 8 }, Desktop { 0, 0, 1 } }) {
+    for (const Desktop desktop :
+        { Desktop { 1366, 768, 4 }, Desktop { 1920, 1080, 8 }, Desktop { 0, 0, 1 } }) {
         desktop_width = desktop.width;
         desktop_height = desktop.height;
         EXPECT_EQ(largest_window_size(), desktop.largest) << desktop.width << "x" << desktop.height;
@@ -152,7 +155,8 @@ TEST(Display, TripleBufferingCopiesTheBackBufferAtEightHundredBySixHundred)
 
 TEST(Display, ADesktopTooSmallOrUnknownStaysInAWindow)
 {
-    for (const auto& [width, height] : { std::pair { 0, 0 }, std::pair { 399, 800 }, std::pair { 640, 299 } }) {
+    for (const auto& [width, height] :
+        { std::pair { 0, 0 }, std::pair { 399, 800 }, std::pair { 640, 299 } }) {
         ScreenDriver driver(100000, width, height);
         fullscreen_option = 1;
         ASSERT_TRUE(set_window_size(4));

@@ -68,7 +68,8 @@ Image reference_scale(const Image& frame, int size, bool scanlines, int width, i
             uint32_t value = 0;
             for (int t = 0; t < terms.count; ++t) {
                 const ScaleTerm& term = terms.terms[t];
-                value += (frame.at(a * j + term.source % a, a * i + term.source / a) >> term.shift) & term.mask;
+                value
+                    += (frame.at(a * j + term.source % a, a * i + term.source / a) >> term.shift) & term.mask;
             }
             if (kernel.dark_rows[i % kernel.dark_variants] & (1u << r))
                 value = half(value);
@@ -129,9 +130,11 @@ TEST(FrameScaler, KernelWeightsAreExactBalancedAndMirrorSymmetric)
                     total += weight;
                     const int row = source / a, column = source % a;
                     // Left-right and top-bottom mirror images weigh alike.
-                    EXPECT_EQ(weight, weight_of(kernel.outputs[r * b + (b - 1 - c)], row * a + (a - 1 - column)))
+                    EXPECT_EQ(
+                        weight, weight_of(kernel.outputs[r * b + (b - 1 - c)], row * a + (a - 1 - column)))
                         << "size " << size << " output " << r << "," << c;
-                    EXPECT_EQ(weight, weight_of(kernel.outputs[(b - 1 - r) * b + c], (a - 1 - row) * a + column))
+                    EXPECT_EQ(
+                        weight, weight_of(kernel.outputs[(b - 1 - r) * b + c], (a - 1 - row) * a + column))
                         << "size " << size << " output " << r << "," << c;
                 }
                 EXPECT_GE(total, 128) << "size " << size;

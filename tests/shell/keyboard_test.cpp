@@ -129,8 +129,8 @@ TEST(Directions, KeySetsAndDirectionFunctions)
 {
     clear_settings();
     const std::pair<int, int> default_keys[] = { { 'a', 1 }, { 's', 2 }, { 'w', 3 }, { 'd', 4 }, { 'j', 1 },
-        { 'k', 2 }, { 'i', 3 }, { 'l', 4 }, { SDLK_LEFT, 1 }, { SDLK_DOWN, 2 }, { SDLK_UP, 3 }, { SDLK_RIGHT, 4 },
-        { 'e', 0 }, { 'h', 0 }, { 'A', 0 } };
+        { 'k', 2 }, { 'i', 3 }, { 'l', 4 }, { SDLK_LEFT, 1 }, { SDLK_DOWN, 2 }, { SDLK_UP, 3 },
+        { SDLK_RIGHT, 4 }, { 'e', 0 }, { 'h', 0 }, { 'A', 0 } };
     for (const auto& [key, direction] : default_keys)
         EXPECT_EQ(direction_of_key(key), direction) << key;
     EXPECT_EQ(direction_of_key_left_only('j'), 0);
@@ -138,8 +138,8 @@ TEST(Directions, KeySetsAndDirectionFunctions)
 
     settings.set_esdf_keys(true);
     settings.set_hjkl_keys(true);
-    const std::pair<int, int> alternative_keys[] = { { 's', 1 }, { 'd', 2 }, { 'e', 3 }, { 'f', 4 }, { 'h', 1 },
-        { 'j', 2 }, { 'k', 3 }, { 'l', 4 }, { 'a', 0 }, { 'w', 0 }, { 'i', 0 } };
+    const std::pair<int, int> alternative_keys[] = { { 's', 1 }, { 'd', 2 }, { 'e', 3 }, { 'f', 4 },
+        { 'h', 1 }, { 'j', 2 }, { 'k', 3 }, { 'l', 4 }, { 'a', 0 }, { 'w', 0 }, { 'i', 0 } };
     for (const auto& [key, direction] : alternative_keys)
         EXPECT_EQ(direction_of_key(key), direction) << key;
     clear_settings();
@@ -240,7 +240,8 @@ TEST_F(Keyboard, AKeyTheChildUsesDoesNotReachTheScreen)
     screen.box.used = { 'z' };
     tap_and_step('z', 0, 'z');
     tap_and_step('y', 0, 'y');
-    EXPECT_EQ(delivered, (std::vector<std::string> { "box down 122", "box down 121", "down 121", "char 121" }));
+    EXPECT_EQ(
+        delivered, (std::vector<std::string> { "box down 122", "box down 121", "down 121", "char 121" }));
 }
 
 TEST_F(Keyboard, AfterASizeChangeTheHeldAltNoLongerCountsUntilPressedAgain)

@@ -40,8 +40,8 @@ TEST(CommandLine, TakesOneOptionAloneAndIgnoresEverythingElse)
 TEST(StartUp, WithoutTheInterfaceDataFileTheProgramSaysSoAndExitsWithOne)
 {
     PlayerFolder folder;
-    const std::string command = "cd '" + folder.root() + "' && SDL_VIDEODRIVER=dummy '" QM_BUILD_DIR
-                                "/quillmoor' >out.txt 2>err.txt";
+    const std::string command = "cd '" + folder.root()
+        + "' && SDL_VIDEODRIVER=dummy '" QM_BUILD_DIR "/quillmoor' >out.txt 2>err.txt";
     const int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
