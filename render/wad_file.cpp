@@ -123,7 +123,8 @@ bool WadFile::check_and_index(const char* /*name*/)
         offset += entry_header_size + payload;
     }
     entry_offsets_ = std::move(offsets);
-    output_.assign(largest, 0);
+    // Never empty, so an unpacked entry of 0 bytes still has a buffer to point at.
+    output_.assign(largest ? largest : 1, 0);
     return true;
 }
 
