@@ -27,6 +27,8 @@ void real_desktop_size(int* width, int* height)
     *height = recorded_desktop_height;
 }
 
+uint8_t real_app_state() { return SDL_GetAppState(); }
+
 std::string folder;
 
 }
@@ -35,6 +37,7 @@ MillisecondClock millisecond_clock = real_millisecond_clock;
 WallClock wall_clock = real_wall_clock;
 KeyStateReader key_state_reader = real_key_state;
 DesktopSizeReader desktop_size_reader = real_desktop_size;
+AppStateReader app_state_reader = real_app_state;
 
 const std::string& data_folder() { return folder; }
 
@@ -53,4 +56,5 @@ void reset_seams()
     wall_clock = real_wall_clock;
     key_state_reader = real_key_state;
     desktop_size_reader = real_desktop_size;
+    app_state_reader = real_app_state;
 }

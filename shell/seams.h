@@ -13,6 +13,7 @@ using MillisecondClock = uint32_t (*)();
 using WallClock = time_t (*)();
 using KeyStateReader = const uint8_t* (*)(int* count);
 using DesktopSizeReader = void (*)(int* width, int* height);
+using AppStateReader = uint8_t (*)();
 
 // SDL_GetTicks by default.
 extern MillisecondClock millisecond_clock;
@@ -22,6 +23,8 @@ extern WallClock wall_clock;
 extern KeyStateReader key_state_reader;
 // The desktop size SDL reports before the first video mode is set.
 extern DesktopSizeReader desktop_size_reader;
+// SDL_GetAppState by default (input focus, iconified).
+extern AppStateReader app_state_reader;
 
 // The folder that holds "playerdata/" (and the data files); "" is the working directory.
 const std::string& data_folder();

@@ -1,0 +1,358 @@
+#include "shell/display.h"
+
+#include "shell/frame_scaler.h"
+#include "shell/keyboard.h"
+#include "shell/seams.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Ratio of each size number; entries 0 and 9 are never selected.
+constexpr int size_ratio_numerator[10] = { 1, 1, 2, 3, 1, 6, 5, 3, 5, 1 };
+constexpr int size_ratio_denominator[10] = { 1, 2, 3, 4, 1, 5, 4, 2, 3, 1 };
+
+constexpr uint32_t red_mask = 0x00FF0000;
+constexpr uint32_t green_mask = 0x0000FF00;
+constexpr uint32_t blue_mask = 0x000000FF;
+
+constexpr uint32_t window_flags = SDL_ANYFORMAT;
+constexpr uint32_t buffered_window_flags = SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_ANYFORMAT;
+constexpr uint32_t fullscreen_flags = SDL_HWSURFACE | SDL_DOUBLEBUF | SDL_ANYFORMAT | SDL_FULLSCREEN;
+
+SurfacePointer scaled_holder;
+SurfacePointer back_buffer_holder;
+bool quit_registered = false;
+
+bool valid_size(int size) { return size >= 1 && size <= 8; }
+
+// Work surfaces are 32-bit ARGB whatever the display gives; blits to the
+// screen convert.
+SurfacePointer make_work_surface(int width, int height)
+{
+    SurfacePointer surface(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, red_mask, green_mask, blue_mask, 0));
+    if (surface)
+        SDL_FillRect(surface.get(), nullptr, 0);
+    return surface;
+}
+
+bool screen_is_work_format()
+{
+    const SDL_PixelFormat* format = screen_surface->format;
+    return format->BitsPerPixel == 32 && format->Rmask == red_mask && format->Gmask == green_mask
+        && format->Bmask == blue_mask;
+}
+
+int position_of(int size)
+{
+    for (int i = 0; i < 8; ++i)
+        if (window_size_modes[i] == size)
+            return i;
+    return 3;
+}
+
+void mark_modifiers_stale()
+{
+    alt_modifier_stale = 1;
+    meta_modifier_stale = 1;
+}
+
+// Interface pictures are converted to the display format; they are rebuilt
+// here after a mode change once the picture code is in place.
+void reload_pictures_for_new_mode() { }
+
+}
+
+const int window_size_modes[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+int window_size_index = 4;
+int fullscreen_option = 0;
+int triple_buffer_option = 0;
+int fullscreen_toggle = 0;
+int scanlines_enabled = 0;
+int desktop_width = 0;
+int desktop_height = 0;
+
+SDL_Surface* screen_surface = nullptr;
+int screen_width = 0;
+int screen_height = 0;
+int screen_pitch = 0;
+SDL_Surface* scaled_surface = nullptr;
+SDL_Surface* draw_target = nullptr;
+SDL_Surface* default_draw_target = nullptr;
+int frame_width = 800;
+int frame_height = 600;
+int frame_pitch = 800;
+
+int window_width_for_size(int size)
+{
+    if (size < 0 || size > 9)
+        size = 4;
+    return 800 * size_ratio_numerator[size] / size_ratio_denominator[size];
+}
+
+int window_height_for_size(int size)
+{
+    if (size < 0 || size > 9)
+        size = 4;
+    return 600 / size_ratio_denominator[size] * size_ratio_numerator[size];
+}
+
+bool fullscreen_possible()
+{
+    return desktop_width >= window_width_for_size(1) && desktop_height >= window_height_for_size(1);
+}
+
+bool is_fullscreen() { return fullscreen_toggle != fullscreen_option && fullscreen_possible(); }
+
+bool needs_back_buffer()
+{
+    if (triple_buffer_option || is_fullscreen() || window_size_index != 4)
+        return true;
+    return screen_surface && !screen_is_work_format();
+}
+
+bool init_timer()
+{
+    if (SDL_Init(SDL_INIT_TIMER) < 0) {
+        printf("Failed on init: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!quit_registered) {
+        atexit(SDL_Quit);
+        quit_registered = true;
+    }
+    return true;
+}
+
+uint32_t wake_timer_callback(uint32_t interval, void*)
+{
+    // Keeps the blocking wait of the frame pump returning every millisecond.
+    if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0) {
+        SDL_Event wake {};
+        wake.type = SDL_USEREVENT;
+        wake.user.code = 0;
+        SDL_PushEvent(&wake);
+    }
+    return interval;
+}
+
+bool init_sdl()
+{
+    if (!init_timer())
+        return false;
+    if (!video_init())
+        return false;
+    if (!SDL_AddTimer(1, wake_timer_callback, nullptr))
+        return false;
+    SDL_EnableUNICODE(1);
+    return true;
+}
+
+bool video_init()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+        printf("Failed on video init: %s\n", SDL_GetError());
+        return false;
+    }
+    if (desktop_width == 0 && desktop_height == 0)
+        desktop_size_reader(&desktop_width, &desktop_height);
+    SDL_WM_SetCaption("Project Vokt: Quillmoor", "Vokt");
+    if (!set_mode() || !allocate_screen())
+        return false;
+    SDL_ShowCursor(0);
+    SDL_EnableUNICODE(1);
+    return true;
+}
+
+bool set_mode()
+{
+    scaled_holder.reset();
+    scaled_surface = nullptr;
+    if (!valid_size(window_size_index))
+        window_size_index = 4;
+
+    int width = window_width_for_size(window_size_index);
+    int height = window_height_for_size(window_size_index);
+    uint32_t flags = window_flags;
+    if (is_fullscreen()) {
+        width = desktop_width;
+        height = desktop_height;
+        flags = fullscreen_flags;
+    } else if (window_size_index != 4 || triple_buffer_option) {
+        flags = buffered_window_flags;
+    }
+
+    screen_surface = SDL_SetVideoMode(width, height, 32, flags);
+    if (!screen_surface) {
+        printf("Failed on set_mode: %s\n", SDL_GetError());
+        return false;
+    }
+    screen_width = screen_surface->w;
+    screen_height = screen_surface->h;
+    screen_pitch = screen_surface->pitch / screen_surface->format->BytesPerPixel;
+    scaled_holder = make_work_surface(screen_width, screen_height);
+    scaled_surface = scaled_holder.get();
+    return true;
+}
+
+bool allocate_screen()
+{
+    back_buffer_holder.reset();
+    if (needs_back_buffer()) {
+        back_buffer_holder = make_work_surface(800, 600);
+        if (!back_buffer_holder) {
+            printf("Failed on allocate_screen: %s\n", SDL_GetError());
+            return false;
+        }
+        default_draw_target = back_buffer_holder.get();
+    } else {
+        default_draw_target = screen_surface;
+    }
+    draw_target = default_draw_target;
+    frame_pitch = default_draw_target->pitch / 4;
+    frame_width = 800;
+    frame_height = 600;
+    return true;
+}
+
+void video_shutdown()
+{
+    back_buffer_holder.reset();
+    scaled_holder.reset();
+    draw_target = nullptr;
+    default_draw_target = nullptr;
+    scaled_surface = nullptr;
+    screen_surface = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void video_quit()
+{
+    video_shutdown();
+    SDL_Quit();
+}
+
+void set_draw_target(SDL_Surface* surface) { draw_target = surface; }
+
+SDL_Surface* restore_draw_target()
+{
+    draw_target = default_draw_target;
+    return draw_target;
+}
+
+void present_frame()
+{
+    if (!screen_surface || !default_draw_target)
+        return;
+    if (default_draw_target == screen_surface) {
+        SDL_Flip(screen_surface);
+        return;
+    }
+    if (screen_width == 800 && screen_height == 600) {
+        SDL_BlitSurface(default_draw_target, nullptr, screen_surface, nullptr);
+        SDL_Flip(screen_surface);
+        return;
+    }
+    if (scaled_surface) {
+        scale_frame(default_draw_target, scaled_surface, largest_size_within(screen_width, screen_height),
+            scanlines_enabled != 0);
+        SDL_BlitSurface(scaled_surface, nullptr, screen_surface, nullptr);
+    }
+    SDL_Flip(screen_surface);
+}
+
+int largest_size_within(int max_width, int max_height)
+{
+    for (int i = 7; i >= 0; --i) {
+        const int size = window_size_modes[i];
+        if (window_width_for_size(size) <= max_width && window_height_for_size(size) <= max_height)
+            return size;
+    }
+    return 1;
+}
+
+int largest_window_size() { return largest_size_within(desktop_width - 50, desktop_height - 50); }
+
+int next_window_size(int size)
+{
+    const int position = position_of(size);
+    return window_size_modes[position < 7 ? position + 1 : 7];
+}
+
+int previous_window_size(int size)
+{
+    const int position = position_of(size);
+    return window_size_modes[position > 0 ? position - 1 : 0];
+}
+
+bool set_window_size(int size)
+{
+    if (!valid_size(size))
+        size = 4;
+    mark_modifiers_stale();
+    video_shutdown();
+    const int old_size = window_size_index;
+    const int old_toggle = fullscreen_toggle;
+    if (is_fullscreen())
+        fullscreen_toggle = !fullscreen_toggle;
+    window_size_index = size;
+    if (!video_init()) {
+        window_size_index = old_size;
+        fullscreen_toggle = old_toggle;
+        video_shutdown();
+        if (!video_init())
+            return false;
+    }
+    reload_pictures_for_new_mode();
+    return true;
+}
+
+bool toggle_fullscreen()
+{
+    if (!fullscreen_possible())
+        return true;
+    mark_modifiers_stale();
+    video_shutdown();
+    fullscreen_toggle = !fullscreen_toggle;
+    if (!video_init()) {
+        fullscreen_toggle = !fullscreen_toggle;
+        video_shutdown();
+        if (!video_init())
+            return false;
+    }
+    reload_pictures_for_new_mode();
+    return true;
+}
+
+void make_argb_format(SDL_PixelFormat* format)
+{
+    if (draw_target)
+        *format = *draw_target->format;
+    format->BitsPerPixel = 32;
+    format->BytesPerPixel = 4;
+    format->Rloss = format->Gloss = format->Bloss = format->Aloss = 0;
+    format->Rshift = 16;
+    format->Gshift = 8;
+    format->Bshift = 0;
+    format->Ashift = 24;
+    format->Rmask = red_mask;
+    format->Gmask = green_mask;
+    format->Bmask = blue_mask;
+    format->Amask = 0xFF000000;
+}
+
+void clear_draw_target() { fill_rect_colour(0); }
+
+void fill_rect_colour(uint32_t colour)
+{
+    if (draw_target)
+        SDL_FillRect(draw_target, nullptr, colour);
+}

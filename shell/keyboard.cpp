@@ -1,0 +1,310 @@
+#include "shell/keyboard.h"
+
+#include "shell/display.h"
+#include "shell/help_window.h"
+#include "shell/modal_screen.h"
+#include "shell/seams.h"
+#include "shell/start_up.h"
+
+#include <cstring>
+
+namespace {
+
+// Stand-in for the settings words the keyboard reads (6 Dvorak, 22 punctuation
+// as apostrophe, 23 ESDF, 24 HJKL) until the settings file code is in this tree.
+int keyboard_setting(int) { return 0; }
+
+bool dvorak_layout() { return keyboard_setting(6) != 0; }
+bool punctuation_as_apostrophe() { return keyboard_setting(22) != 0; }
+bool left_hand_esdf() { return keyboard_setting(23) != 0; }
+bool right_hand_hjkl() { return keyboard_setting(24) != 0; }
+
+constexpr int key_enter = 13;
+constexpr int key_f1 = 282;
+constexpr int key_f2 = 283;
+constexpr int key_f4 = 285;
+
+// Keys of directions 1..4 (left, down, up, right); entry 0 unused.
+constexpr int wasd_keys[5] = { 0, 'a', 's', 'w', 'd' };
+constexpr int esdf_keys[5] = { 0, 's', 'd', 'e', 'f' };
+constexpr int ijkl_keys[5] = { 0, 'j', 'k', 'i', 'l' };
+constexpr int hjkl_keys[5] = { 0, 'h', 'j', 'k', 'l' };
+constexpr int arrow_keys[5] = { 0, SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_RIGHT };
+
+const int* left_hand_keys() { return left_hand_esdf() ? esdf_keys : wasd_keys; }
+const int* right_hand_keys() { return right_hand_hjkl() ? hjkl_keys : ijkl_keys; }
+
+int direction_in(const int* keys, int key)
+{
+    for (int direction = 1; direction <= 4; ++direction)
+        if (keys[direction] == key)
+            return direction;
+    return 0;
+}
+
+// How the press being handled was classified by its first handler.
+struct PressState {
+    int depth = 0;
+    bool classified = false;
+    bool plain = false;
+};
+PressState press;
+
+bool has_ctrl(int modifiers) { return (modifiers & KMOD_CTRL) != 0; }
+
+void run_window_size_key(int size)
+{
+    if (!is_fullscreen() && window_size_index == size)
+        return;
+    if (!set_window_size(size))
+        quit_game();
+}
+
+void run_larger_window_key()
+{
+    const int largest = largest_window_size();
+    bool changed = true;
+    if (is_fullscreen()) {
+        changed = set_window_size(largest);
+    } else if (window_size_index < largest) {
+        const int next = next_window_size(window_size_index);
+        if (next != window_size_index)
+            changed = set_window_size(next);
+    } else {
+        changed = toggle_fullscreen();
+    }
+    if (!changed)
+        quit_game();
+}
+
+void run_smaller_window_key()
+{
+    bool changed = true;
+    if (is_fullscreen()) {
+        changed = set_window_size(largest_window_size());
+    } else {
+        const int previous = previous_window_size(window_size_index);
+        if (previous != window_size_index)
+            changed = set_window_size(previous);
+    }
+    if (!changed)
+        quit_game();
+}
+
+void run_hotkeys(const Screen& screen, int key, int modifiers)
+{
+    const auto modifier = [&] { return screen.hotkey_modifier_held(modifiers); };
+    if (modifier() && key == key_enter) {
+        if (!toggle_fullscreen())
+            quit_game();
+    } else if (modifier() && key >= '1' && key <= '8') {
+        run_window_size_key(key - '0');
+    } else if (modifier() && key == '0') {
+        run_window_size_key(4);
+    } else if (modifier() && key == '9') {
+        scanlines_enabled = scanlines_enabled == 0 ? 1 : 0;
+    } else if (modifier() && key == '=') {
+        run_larger_window_key();
+    } else if (modifier() && key == '-') {
+        run_smaller_window_key();
+    } else if (modifier() && key == key_f4) {
+        quit_game();
+    } else if (has_ctrl(modifiers) && key == 'q') {
+        quit_game();
+    }
+}
+
+}
+
+LayoutTables::LayoutTables()
+{
+    const char* qwerty = "qwertyuiop[]\\asdfghjkl;'zxcvbnm,./";
+    const char* dvorak = "',.pyfgcrl/=\\aoeuidhtns-;qjkxbmwvz";
+    for (size_t i = 0; qwerty[i]; ++i)
+        dvorak_map[static_cast<unsigned char>(qwerty[i])] = static_cast<unsigned char>(dvorak[i]);
+    for (int i = 0; i < 128; ++i)
+        apostrophe_map[i] = static_cast<unsigned char>(i);
+    for (const char* c = "`~!@#$%^&*()=+[{]}\\|;:\",<.>/?"; *c; ++c)
+        apostrophe_map[static_cast<unsigned char>(*c)] = '\'';
+}
+
+int LayoutTables::translate_key_char(int key, int unicode) const
+{
+    if (dvorak_layout()) {
+        // Works on key symbols: shifted letters stay lower case.
+        if (key >= 0 && key < 128 && dvorak_map[key] != 0)
+            return apostrophe_map[dvorak_map[key]];
+        return key;
+    }
+    if (unicode >= 33 && unicode <= 126)
+        return punctuation_as_apostrophe() ? apostrophe_map[unicode] : unicode;
+    if (key >= 33 && key <= 126)
+        return apostrophe_map[key];
+    return key;
+}
+
+const LayoutTables layout_tables;
+
+int translate_key_char(int key, int unicode) { return layout_tables.translate_key_char(key, unicode); }
+
+int alt_modifier_stale = 0;
+int meta_modifier_stale = 0;
+
+bool hotkey_modifier_active(int modifiers)
+{
+    if (alt_modifier_stale == 0 && (modifiers & KMOD_ALT) != 0)
+        return true;
+    if (meta_modifier_stale != 0)
+        return false;
+    return (modifiers & KMOD_META) != 0;
+}
+
+int direction_of_key(int key)
+{
+    if (const int direction = direction_in(left_hand_keys(), key))
+        return direction;
+    if (const int direction = direction_in(right_hand_keys(), key))
+        return direction;
+    return direction_in(arrow_keys, key);
+}
+
+int direction_of_key_left_only(int key)
+{
+    if (const int direction = direction_in(left_hand_keys(), key))
+        return direction;
+    return direction_in(arrow_keys, key);
+}
+
+bool key_is_down(int key)
+{
+    int count = 0;
+    const uint8_t* state = key_state_reader(&count);
+    return state && key >= 0 && key < count && state[key] != 0;
+}
+
+bool direction_key_down(int direction)
+{
+    if (direction < 1 || direction > 4)
+        return false;
+    return direction_key_down_left_only(direction) || key_is_down(right_hand_keys()[direction]);
+}
+
+bool direction_key_down_left_only(int direction)
+{
+    if (direction < 1 || direction > 4)
+        return false;
+    return key_is_down(arrow_keys[direction]) || key_is_down(left_hand_keys()[direction]);
+}
+
+int held_direction(const ModalScreen* screen)
+{
+    const bool left_only = screen && screen->uses_alternate_keys();
+    for (const int direction : { 1, 4, 2, 3 }) {
+        if (direction_buttons[direction] != 0)
+            return direction;
+        if (left_only ? direction_key_down_left_only(direction) : direction_key_down(direction))
+            return direction;
+    }
+    return 0;
+}
+
+int opposite_direction(int direction)
+{
+    constexpr int table[5] = { 0, 4, 3, 2, 1 };
+    return direction >= 1 && direction <= 4 ? table[direction] : 0;
+}
+
+int turn_left(int direction)
+{
+    constexpr int table[5] = { 0, 2, 4, 1, 3 };
+    return direction >= 1 && direction <= 4 ? table[direction] : 0;
+}
+
+int turn_right(int direction)
+{
+    constexpr int table[5] = { 0, 3, 1, 4, 2 };
+    return direction >= 1 && direction <= 4 ? table[direction] : 0;
+}
+
+bool is_horizontal(int direction) { return direction == 1 || direction == 4; }
+bool is_vertical(int direction) { return direction == 2 || direction == 3; }
+
+int direction_dx(int direction, int distance)
+{
+    if (direction == 1)
+        return -distance;
+    return direction == 4 ? distance : 0;
+}
+
+int direction_dy(int direction, int distance)
+{
+    if (direction == 2)
+        return distance;
+    return direction == 3 ? -distance : 0;
+}
+
+bool write_screenshot()
+{
+    if (!draw_target)
+        return false;
+    SDL_RWops* file = SDL_RWFromFile(data_path("screenshot.bmp").c_str(), "wb");
+    if (!file)
+        return false;
+    return SDL_SaveBMP_RW(draw_target, file, 1) == 0;
+}
+
+KeyEventScope::KeyEventScope()
+{
+    if (press.depth++ == 0)
+        press.classified = false;
+}
+
+KeyEventScope::~KeyEventScope() { --press.depth; }
+
+void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
+{
+    const int key = event.keysym.sym;
+    const int modifiers = event.keysym.mod;
+    // The first handler of a press runs its global keys; handlers further out
+    // (the parents of a child that passed the key on) only deliver it.
+    const bool first = !press.classified;
+
+    if (key == key_f1 && first)
+        open_help();
+
+    if (key == SDLK_LALT || key == SDLK_RALT)
+        alt_modifier_stale = 0;
+    if (key == SDLK_LMETA || key == SDLK_RMETA)
+        meta_modifier_stale = 0;
+
+    if (first) {
+        press.classified = true;
+        press.plain = !has_ctrl(modifiers) && !screen.hotkey_modifier_held(modifiers);
+    }
+
+    if (press.plain) {
+        if (key == key_f2) {
+            if (first)
+                write_screenshot();
+            held_key = 0;
+            return;
+        }
+        screen.on_key_down(key, modifiers & 3);
+        screen.on_char(translate_key_char(key, event.keysym.unicode));
+        return;
+    }
+
+    // A hotkey reaches no screen and does not repeat.
+    held_key = 0;
+    if (first)
+        run_hotkeys(screen, key, modifiers);
+}
+
+void handle_key_up(Screen& screen, const SDL_KeyboardEvent& event)
+{
+    const int modifiers = event.keysym.mod;
+    if (has_ctrl(modifiers) || screen.hotkey_modifier_held(modifiers))
+        return;
+    screen.on_key_up(event.keysym.sym);
+    screen.on_char_up(translate_key_char(event.keysym.sym, 0));
+}

@@ -1,0 +1,132 @@
+#include "shell/start_up.h"
+
+#include "gametypes/start_menu.h"
+#include "shell/display.h"
+#include "shell/loading_screen.h"
+#include "shell/screen.h"
+#include "shell/seams.h"
+#include "shell/write_error_screen.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Settings file and game clock: stand-ins until the settings code is in this tree.
+bool read_settings_file() { return false; }
+bool write_settings_file() { return true; }
+void refresh_clock_and_seed() { }
+
+// The interface data file: its fonts, glyph tables and pictures are built from
+// it. A missing file ends start-up.
+bool load_interface_data()
+{
+    const std::string path = data_path("qmd.wad");
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) {
+        fprintf(stderr, "Couldn't open data file '%s'\n", "qmd.wad");
+        return false;
+    }
+    fclose(file);
+    return true;
+}
+
+void close_interface_data() { }
+
+}
+
+void read_command_line(int argument_count, const char* const* arguments)
+{
+    if (argument_count != 2)
+        return;
+    if (strcmp(arguments[1], "-fullscreen") == 0) {
+        fullscreen_option = 1;
+    } else if (strcmp(arguments[1], "-triplebuffer") == 0) {
+        fullscreen_option = 1;
+        triple_buffer_option = 1;
+    }
+}
+
+bool start_up(void (*loop)())
+{
+    read_settings_file();
+    refresh_clock_and_seed();
+    if (!init_sdl())
+        return false;
+    if (!load_interface_data()) {
+        video_quit();
+        return false;
+    }
+
+    LoadingScreen loading_screen;
+    current_screen = &loading_screen;
+    loading_screen.reset_clock();
+    held_key = 0;
+    last_draw_ms = now_ms;
+    draw_screen_tree(&loading_screen);
+    present_frame();
+    last_drawn_screen = &loading_screen;
+
+    loop();
+
+    close_interface_data();
+    video_quit();
+    write_settings_file();
+    current_screen = nullptr;
+    last_drawn_screen = nullptr;
+    return true;
+}
+
+bool check_writable()
+{
+    WriteErrorScreen error_screen;
+    if (write_settings_file())
+        return true;
+    error_screen.open_over(current_screen);
+    while (current_screen && quit_requested == 0)
+        run_frame_step();
+    return false;
+}
+
+void main_loop()
+{
+    if (!check_writable())
+        return;
+    Screen* const below = current_screen;
+    quit_requested = 0;
+    below->update();
+    if (quit_requested)
+        return;
+
+    for (;;) {
+        {
+            StartMenu menu;
+            menu.open_over(below);
+            migrate_legacy_save();
+            menu.build_items();
+            session_ended = 0;
+            while (current_screen && current_screen != below && quit_requested == 0)
+                run_frame_step();
+            // The next menu may be built at the same address: it must still count as new.
+            if (last_drawn_screen == &menu)
+                last_drawn_screen = nullptr;
+        }
+        if (quit_requested)
+            return;
+    }
+}
+
+bool end_session()
+{
+    const bool written = write_settings_file();
+    current_screen = nullptr;
+    session_ended = 1;
+    return written;
+}
+
+bool quit_game()
+{
+    const bool written = end_session();
+    quit_requested = 1;
+    return written;
+}
