@@ -1,0 +1,65 @@
+#pragma once
+
+#include "render/picture.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+// A 32-bit surface without alpha, like the back buffer, filled with one colour.
+inline SurfaceHandle make_target(int width, int height, uint32_t fill)
+{
+    SurfaceHandle surface = make_surface(width, height, false);
+    SDL_FillRect(surface.get(), nullptr, fill);
+    return surface;
+}
+
+// The 32-bit pixel at (x, y); locks, so RLE surfaces read back too.
+inline uint32_t pixel_at(SDL_Surface* surface, int x, int y)
+{
+    SDL_LockSurface(surface);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    const uint32_t value = row[x];
+    SDL_UnlockSurface(surface);
+    return value;
+}
+
+inline uint32_t rgb_at(SDL_Surface* surface, int x, int y)
+{
+    return pixel_at(surface, x, y) & 0x00FFFFFF;
+}
+
+inline void set_pixel(SDL_Surface* surface, int x, int y, uint32_t value)
+{
+    SDL_LockSurface(surface);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    row[x] = value;
+    SDL_UnlockSurface(surface);
+}
+
+// A picture with the given rows of ARGB pixels.
+inline void fill_picture(Picture& picture, const std::vector<std::vector<uint32_t>>& rows, bool with_alpha = true)
+{
+    picture.create(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), with_alpha);
+    for (size_t y = 0; y < rows.size(); ++y)
+        for (size_t x = 0; x < rows[y].size(); ++x)
+            set_pixel(picture.surface(), static_cast<int>(x), static_cast<int>(y), rows[y][x]);
+}
+
+// Little-endian byte building for entry contents.
+struct Bytes {
+    std::vector<uint8_t> data;
+    Bytes& u8(uint32_t v)
+    {
+        data.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    Bytes& u16(uint32_t v) { return u8(v).u8(v >> 8); }
+    Bytes& u32(uint32_t v) { return u16(v).u16(v >> 16); }
+    Bytes& raw(std::initializer_list<uint8_t> bytes)
+    {
+        data.insert(data.end(), bytes);
+        return *this;
+    }
+};
