@@ -27,5 +27,3 @@ void StartMenu::draw_window()
     box.h = 16 * 18;
     SDL_FillRect(draw_target, &box, SDL_MapRGB(draw_target->format, 0, 0, 96));
 }
-
-void migrate_legacy_save() { }

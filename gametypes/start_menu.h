@@ -19,6 +19,3 @@ public:
     int blink_phase = 0;
     int blink_countdown = 0;
 };
-
-// Turns an old single save into saved game 0 when there is no saved-games list.
-void migrate_legacy_save();

@@ -3,12 +3,13 @@
 #include "shell/display.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
 
-constexpr uint32_t shift_masks[8] = { 0xFFFFFFFF, 0x7F7F7F7F, 0x3F3F3F3F, 0x1F1F1F1F, 0x0F0F0F0F, 0x07070707,
-    0x03030303, 0x01010101 };
+constexpr uint32_t shift_masks[8]
+    = { 0xFFFFFFFF, 0x7F7F7F7F, 0x3F3F3F3F, 0x1F1F1F1F, 0x0F0F0F0F, 0x07070707, 0x03030303, 0x01010101 };
 
 // A source pixel's share of an output pixel, in 128ths; weight 0 ends a list.
 struct SourceWeight {
@@ -80,8 +81,7 @@ constexpr OutputPixelTerms realise(const PixelWeights& weights, int source_size)
     return result;
 }
 
-template <int A, int B, int Variants>
-struct BlockKernel {
+template <int A, int B, int Variants> struct BlockKernel {
     std::array<OutputPixelTerms, B * B> outputs;
     std::array<uint32_t, Variants> dark_rows;
 };
@@ -222,7 +222,8 @@ constexpr std::array<PixelWeights, 5> between_rows_3_to_5(uint8_t u, uint8_t l)
 {
     return { { { { { u, 0, 64 }, { l, 0, 64 } } },
         { { { u, 0, 44 }, { u, 1, 23 }, { l, 0, 44 }, { l, 1, 23 } } }, { { { u, 1, 64 }, { l, 1, 64 } } },
-        { { { u, 1, 23 }, { u, 2, 44 }, { l, 1, 23 }, { l, 2, 44 } } }, { { { u, 2, 64 }, { l, 2, 64 } } } } };
+        { { { u, 1, 23 }, { u, 2, 44 }, { l, 1, 23 }, { l, 2, 44 } } },
+        { { { u, 2, 64 }, { l, 2, 64 } } } } };
 }
 
 constexpr std::array<PixelWeights, 25> make_weights_3x3_to_5x5()
@@ -260,32 +261,58 @@ constexpr auto kernel_2x2_to_3x3_scanlines = make_kernel<2, 3, 1>(weights_2x2_to
 constexpr auto kernel_3x3_to_5x5 = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { 0 });
 constexpr auto kernel_3x3_to_5x5_scanlines = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { rows({ 1, 3 }) });
 
-template <uint8_t Source, uint8_t Shift, uint32_t Mask>
-inline uint32_t term(const uint32_t* block)
+// Four blocks side by side, one in each lane, so that every term works on
+// four pixels at once.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
+template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline Pixel term(const Pixel* block)
 {
     if constexpr (Mask == 0)
-        return 0;
+        return Pixel {};
     else if constexpr (Shift == 0)
         return block[Source];
     else
         return (block[Source] >> Shift) & Mask;
 }
 
-template <const auto& Kernel, size_t Output, size_t... Term>
-inline uint32_t output_pixel(const uint32_t* block, std::index_sequence<Term...>)
+template <const auto& Kernel, size_t Output, typename Pixel, size_t... Term>
+inline Pixel output_pixel(const Pixel* block, std::index_sequence<Term...>)
 {
-    return (0u + ...
+    return (Pixel {} + ...
         + term<Kernel.outputs[Output].terms[Term].source, Kernel.outputs[Output].terms[Term].shift,
             Kernel.outputs[Output].terms[Term].mask>(block));
+}
+
+template <const auto& Kernel, size_t Output, uint32_t Dark, int B, typename Pixel>
+inline Pixel finished_pixel(const Pixel* block)
+{
+    const Pixel value = output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {});
+    if constexpr ((Dark & (1u << (Output / B))) != 0)
+        return (value >> 1) & 0x7F7F7F7F;
+    else
+        return value;
 }
 
 template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
 inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
 {
-    ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)] = (Dark & (1u << (Output / B)))
-              ? (output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {}) >> 1)
-                  & 0x7F7F7F7F
-              : output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {})),
+    ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)]
+         = finished_pixel<Kernel, Output, Dark, B>(block)),
+        ...);
+}
+
+template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
+inline void write_lane_blocks(const Lanes* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+{
+    const auto store = [&](int row, int column, const Lanes value) {
+        uint32_t* target = out + row * pitch + column;
+        target[0] = value[0];
+        target[B] = value[1];
+        target[2 * B] = value[2];
+        target[3 * B] = value[3];
+    };
+    (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
+         finished_pixel<Kernel, Output, Dark, B>(block)),
         ...);
 }
 
@@ -293,7 +320,19 @@ inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::in
 template <const auto& Kernel, int A, int B, uint32_t Dark>
 void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
-    for (int j = 0; j < blocks; ++j) {
+    int j = 0;
+    for (; j + 4 <= blocks; j += 4) {
+        Lanes block[A * A];
+        for (int r = 0; r < A; ++r)
+            for (int c = 0; c < A; ++c) {
+                const uint32_t* pixel = source + r * source_pitch + c;
+                block[r * A + c] = Lanes { pixel[0], pixel[A], pixel[2 * A], pixel[3 * A] };
+            }
+        write_lane_blocks<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        source += 4 * A;
+        out += 4 * B;
+    }
+    for (; j < blocks; ++j) {
         uint32_t block[A * A];
         for (int r = 0; r < A; ++r)
             for (int c = 0; c < A; ++c)
@@ -331,22 +370,21 @@ bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
         uint32_t* out_row = out + i * B * destination.pitch;
         const int variant = i % variants;
         if (variant == 0)
-            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(in, source.pitch, out_row, destination.pitch,
-                block_columns);
+            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(
+                in, source.pitch, out_row, destination.pitch, block_columns);
         else if constexpr (variants > 1) {
             if (variant == 1)
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(in, source.pitch, out_row,
-                    destination.pitch, block_columns);
+                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(
+                    in, source.pitch, out_row, destination.pitch, block_columns);
             else
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(in, source.pitch, out_row,
-                    destination.pitch, block_columns);
+                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(
+                    in, source.pitch, out_row, destination.pitch, block_columns);
         }
     }
     return true;
 }
 
-template <int A, int B, int V>
-constexpr BlockKernelView view_of(const BlockKernel<A, B, V>& kernel)
+template <int A, int B, int V> constexpr BlockKernelView view_of(const BlockKernel<A, B, V>& kernel)
 {
     return { A, B, kernel.outputs.data(), kernel.dark_rows.data(), V };
 }
@@ -411,18 +449,23 @@ bool scale_half(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, 400, 300))
         return false;
     uint32_t* out = output_origin(destination, 400, 300);
+    // Each row: half of (half the left pixel + half the right pixel).
+    const auto pair_mean = [](auto left, auto right) {
+        return ((((left >> 1) & 0x7F7F7F7F) + ((right >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
+    };
     for (int i = 0; i < 300; ++i) {
         const uint32_t* upper = source.pixels + 2 * i * source.pitch;
         const uint32_t* lower = upper + source.pitch;
         uint32_t* out_row = out + i * destination.pitch;
-        for (int j = 0; j < 400; ++j) {
-            // Each row: half of (half the left pixel + half the right pixel).
-            const uint32_t top = ((((upper[0] >> 1) & 0x7F7F7F7F) + ((upper[1] >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-            const uint32_t bottom
-                = ((((lower[0] >> 1) & 0x7F7F7F7F) + ((lower[1] >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-            out_row[j] = top + bottom;
-            upper += 2;
-            lower += 2;
+        for (int j = 0; j < 400; j += 4) {
+            const Lanes upper_left = { upper[0], upper[2], upper[4], upper[6] };
+            const Lanes upper_right = { upper[1], upper[3], upper[5], upper[7] };
+            const Lanes lower_left = { lower[0], lower[2], lower[4], lower[6] };
+            const Lanes lower_right = { lower[1], lower[3], lower[5], lower[7] };
+            const Lanes value = pair_mean(upper_left, upper_right) + pair_mean(lower_left, lower_right);
+            memcpy(out_row + j, &value, sizeof value);
+            upper += 8;
+            lower += 8;
         }
     }
     return true;
@@ -488,7 +531,8 @@ bool scale_pixels(const PixelFrame& source, const PixelFrame& destination, int s
     case 3:
         return scale_three_quarters(source, destination);
     case 5:
-        return scanlines ? scale_six_fifths_scanlines(source, destination) : scale_six_fifths(source, destination);
+        return scanlines ? scale_six_fifths_scanlines(source, destination)
+                         : scale_six_fifths(source, destination);
     case 6:
         return scanlines ? scale_five_quarters_scanlines(source, destination)
                          : scale_five_quarters(source, destination);
@@ -496,7 +540,8 @@ bool scale_pixels(const PixelFrame& source, const PixelFrame& destination, int s
         return scanlines ? scale_three_halves_scanlines(source, destination)
                          : scale_three_halves(source, destination);
     case 8:
-        return scanlines ? scale_five_thirds_scanlines(source, destination) : scale_five_thirds(source, destination);
+        return scanlines ? scale_five_thirds_scanlines(source, destination)
+                         : scale_five_thirds(source, destination);
     default:
         return false;
     }

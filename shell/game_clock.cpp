@@ -48,7 +48,8 @@ bool rebase_game_clock(uint64_t now, uint64_t target)
         clock_backward_offset = 0;
         clock_forward_offset = target - now;
     }
-    settings.words[Settings::clock_forward_offset_word] = static_cast<int32_t>(static_cast<uint32_t>(clock_forward_offset));
+    settings.words[Settings::clock_forward_offset_word]
+        = static_cast<int32_t>(static_cast<uint32_t>(clock_forward_offset));
     settings.words[Settings::clock_backward_offset_word]
         = static_cast<int32_t>(static_cast<uint32_t>(clock_backward_offset));
     last_game_time = now + clock_forward_offset - clock_backward_offset;
@@ -68,7 +69,8 @@ void rent_due_since_last_sleep()
 {
     int32_t* words = hero_state.words;
     // Stored times are the low 32 bits of the game clock; their differences are taken modulo 2^32.
-    const uint32_t elapsed = static_cast<uint32_t>(game_now()) - static_cast<uint32_t>(words[HeroState::rest_time_word]);
+    const uint32_t elapsed
+        = static_cast<uint32_t>(game_now()) - static_cast<uint32_t>(words[HeroState::rest_time_word]);
     const uint32_t hours = elapsed / 3600;
     if (hours <= 40)
         return;

@@ -4,20 +4,17 @@
 #include "shell/help_window.h"
 #include "shell/modal_screen.h"
 #include "shell/seams.h"
+#include "shell/settings.h"
 #include "shell/start_up.h"
 
 #include <cstring>
 
 namespace {
 
-// Stand-in for the settings words the keyboard reads (6 Dvorak, 22 punctuation
-// as apostrophe, 23 ESDF, 24 HJKL) until the settings file code is in this tree.
-int keyboard_setting(int) { return 0; }
-
-bool dvorak_layout() { return keyboard_setting(6) != 0; }
-bool punctuation_as_apostrophe() { return keyboard_setting(22) != 0; }
-bool left_hand_esdf() { return keyboard_setting(23) != 0; }
-bool right_hand_hjkl() { return keyboard_setting(24) != 0; }
+bool dvorak_layout() { return settings.dvorak_layout(); }
+bool punctuation_as_apostrophe() { return settings.apostrophe_switch(); }
+bool left_hand_esdf() { return settings.esdf_keys(); }
+bool right_hand_hjkl() { return settings.hjkl_keys(); }
 
 constexpr int key_enter = 13;
 constexpr int key_f1 = 282;

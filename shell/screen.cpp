@@ -87,8 +87,8 @@ void Screen::handle_event(const SDL_Event* event)
         handle_key_up(*this, event->key);
         break;
     case SDL_MOUSEMOTION:
-        on_mouse_move(event->motion.x, event->motion.y, event->motion.xrel, event->motion.yrel,
-            event->motion.state);
+        on_mouse_move(
+            event->motion.x, event->motion.y, event->motion.xrel, event->motion.yrel, event->motion.state);
         break;
     case SDL_MOUSEBUTTONDOWN:
         on_mouse_down(event->button.button, event->button.x, event->button.y);
@@ -163,9 +163,11 @@ bool Screen::tick_due()
         }
         return false;
     }
-    // Drop a backlog of more than four ticks and run just this one.
+    // Drop a backlog of more than four ticks and run just this one, as if it
+    // were due now: the next one follows a tick length later. (Leaving the
+    // last tick time in the future would make the next pump restart the clock.)
     if ((now_ms - last_tick_ms - base_tick_ms) / base_tick_ms > 4)
-        last_tick_ms = now_ms;
+        last_tick_ms = now_ms - length;
     return true;
 }
 

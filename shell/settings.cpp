@@ -31,6 +31,11 @@ TrainerTuning TrainerTuning::from(const Settings& source)
 
 TrainerTuning trainer_tuning() { return TrainerTuning::from(settings); }
 
+int32_t settings_word(int word)
+{
+    return word >= 0 && word < Settings::word_count ? settings.words[word] : 0;
+}
+
 void clear_settings()
 {
     settings = Settings {};

@@ -68,6 +68,8 @@ extern Settings settings;
 
 // The tuning levels as the settings hold them now.
 TrainerTuning trainer_tuning();
+// One word of the settings; 0 for an index outside 0 to 1023.
+int32_t settings_word(int word);
 
 // All words 0, then words 0 and 1 := 4.
 void clear_settings();

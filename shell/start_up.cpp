@@ -2,20 +2,19 @@
 
 #include "gametypes/start_menu.h"
 #include "shell/display.h"
+#include "shell/game_clock.h"
+#include "shell/legacy_save.h"
 #include "shell/loading_screen.h"
+#include "shell/random_range.h"
 #include "shell/screen.h"
 #include "shell/seams.h"
+#include "shell/settings.h"
 #include "shell/write_error_screen.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-// Settings file and game clock: stand-ins until the settings code is in this tree.
-bool read_settings_file() { return false; }
-bool write_settings_file() { return true; }
-void refresh_clock_and_seed() { }
 
 // The interface data file: its fonts, glyph tables and pictures are built from
 // it. A missing file ends start-up.
@@ -49,8 +48,9 @@ void read_command_line(int argument_count, const char* const* arguments)
 
 bool start_up(void (*loop)())
 {
-    read_settings_file();
-    refresh_clock_and_seed();
+    read_settings();
+    refresh_game_clock();
+    seed_random(static_cast<int64_t>(wall_clock()));
     if (!init_sdl())
         return false;
     if (!load_interface_data()) {
@@ -71,7 +71,7 @@ bool start_up(void (*loop)())
 
     close_interface_data();
     video_quit();
-    write_settings_file();
+    write_settings();
     current_screen = nullptr;
     last_drawn_screen = nullptr;
     return true;
@@ -80,7 +80,7 @@ bool start_up(void (*loop)())
 bool check_writable()
 {
     WriteErrorScreen error_screen;
-    if (write_settings_file())
+    if (write_settings())
         return true;
     error_screen.open_over(current_screen);
     while (current_screen && quit_requested == 0)
@@ -118,7 +118,7 @@ void main_loop()
 
 bool end_session()
 {
-    const bool written = write_settings_file();
+    const bool written = write_settings();
     current_screen = nullptr;
     session_ended = 1;
     return written;

@@ -28,6 +28,15 @@ std::string take_field(const std::string& line, size_t& at)
     return line.substr(start, at - start);
 }
 
+// Line-buffered, so every finished line reaches the file whole at once.
+FILE* open_log(const std::string& path)
+{
+    FILE* file = fopen(path.c_str(), "a");
+    if (file)
+        setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+    return file;
+}
+
 void close_log(FILE*& file)
 {
     if (file)
@@ -50,11 +59,11 @@ bool study_log_file_name(std::string& path, int number)
 bool open_study_logs(int number)
 {
     close_study_logs();
-    record_all_file = fopen(data_path("playerdata/record_all.txt").c_str(), "a");
+    record_all_file = open_log(data_path("playerdata/record_all.txt"));
     std::string path;
     const bool has_own_log = study_log_file_name(path, number);
     if (has_own_log)
-        record_save_file = fopen(path.c_str(), "a");
+        record_save_file = open_log(path);
     return record_all_file && (!has_own_log || record_save_file);
 }
 
@@ -98,6 +107,8 @@ bool parse_history_line(const std::string& line, HistoryLine& parsed)
     for (const char* kind : history_kinds)
         known_kind = known_kind || parsed.kind == kind;
     parsed.counted = parsed.kind == "eK";
+    const uint8_t first = static_cast<uint8_t>(parsed.key[0]);
+    parsed.deck_id = first == 0xA4 ? "hiraroma" : first == 0xA5 ? "kataroma" : "kanjikey";
     return known_kind;
 }
 

@@ -29,11 +29,15 @@ struct HistoryLine {
     std::string key; // EUC-JP; 0xA4 or 0xA5 first for the hiragana and katakana decks
     std::string answer;
     bool counted = false; // kind "eK"
+    // The deck whose item table holds the key: "hiraroma" for a key that begins with a hiragana
+    // byte (0xA4), "kataroma" for a katakana byte (0xA5), "kanjikey" for anything else.
+    const char* deck_id = "";
 };
 
 // Parses one line (without its newline); false for a line to be skipped.
 bool parse_history_line(const std::string& line, HistoryLine& parsed);
 
-// Reads "playerdata/record.txt" line by line and hands each line that parses to `take`.
+// Reads "playerdata/record.txt" line by line and hands each line that parses to `take`, which
+// looks the key up in the line's deck and hands the answer to the study-record book.
 // False when the file cannot be opened.
 bool read_study_history(const std::function<void(const HistoryLine&)>& take);

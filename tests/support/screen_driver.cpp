@@ -83,10 +83,18 @@ ScreenDriver::ScreenDriver(uint32_t start_ms, int desktop_width, int desktop_hei
 
 ScreenDriver::~ScreenDriver()
 {
+    if (wake_timer_)
+        SDL_RemoveTimer(wake_timer_);
     drain_events();
     video_quit();
     reset_globals();
     reset_seams();
+}
+
+void ScreenDriver::start_wake_timer()
+{
+    if (!wake_timer_ && SDL_InitSubSystem(SDL_INIT_TIMER) == 0)
+        wake_timer_ = SDL_AddTimer(1, wake_timer_callback, nullptr);
 }
 
 uint32_t ScreenDriver::time() { return fake_ms; }

@@ -32,6 +32,10 @@ public:
     // A press and its release.
     static void tap(int key, int modifiers = 0, int unicode = 0);
 
+    // Starts the 1-millisecond wake-up timer, for code that runs its own frame
+    // loop (the pump then never blocks for long).
+    void start_wake_timer();
+
     // One run_frame_step; a wake-up event is queued first so the pump never blocks.
     static void step();
     // Frame steps every step_ms for ms of fake time.
@@ -42,4 +46,5 @@ public:
 
 private:
     bool started_ = false;
+    SDL_TimerID wake_timer_ = nullptr;
 };
