@@ -47,6 +47,37 @@ inline void fill_picture(Picture& picture, const std::vector<std::vector<uint32_
             set_pixel(picture.surface(), static_cast<int>(x), static_cast<int>(y), rows[y][x]);
 }
 
+// An input stream over bytes in memory with the operations the decoders read.
+class ByteStream {
+public:
+    ByteStream(const uint8_t* data, uint32_t size)
+        : data_(data)
+        , size_(size)
+    {
+    }
+    uint32_t size() const { return size_; }
+    bool at_end() const { return position_ >= size_; }
+    void skip_to_end() { position_ = size_; }
+    // Past the end reads 0, so a decoder that overruns shows up as wrong pixels, not a crash.
+    uint8_t read_u8() { return position_ < size_ ? data_[position_++] : (++position_, 0); }
+    uint16_t read_u16le()
+    {
+        const uint16_t low = read_u8();
+        return static_cast<uint16_t>(low | read_u8() << 8);
+    }
+    uint32_t read_u32le()
+    {
+        const uint32_t low = read_u16le();
+        return low | uint32_t(read_u16le()) << 16;
+    }
+    uint32_t position() const { return position_; }
+
+private:
+    const uint8_t* data_;
+    uint32_t size_;
+    uint32_t position_ = 0;
+};
+
 // Little-endian byte building for entry contents.
 struct Bytes {
     std::vector<uint8_t> data;
