@@ -38,5 +38,6 @@ void reload_interface_graphics_if_loaded();
 void build_glyph_tables();
 
 // Start-up: the interface pictures, then the glyph tables, glyph indexes, Latin fonts and
-// outlined-text cells (the grey ramps exist from the start). "qmd.wad" must be loaded.
+// outlined-text cells (the grey ramps exist from the start). Reads "qmd.wad" first when
+// it is not loaded yet; entries it cannot give leave their pictures and tables empty.
 void build_interface_resources();

@@ -1,6 +1,8 @@
 #include "shell/start_up.h"
 
 #include "gametypes/start_menu.h"
+#include "render/interface_pictures.h"
+#include "shell/frame_style.h"
 #include "shell/display.h"
 #include "shell/game_clock.h"
 #include "shell/legacy_save.h"
@@ -57,6 +59,7 @@ bool start_up(void (*loop)())
         video_quit();
         return false;
     }
+    build_interface_resources();
 
     LoadingScreen loading_screen;
     current_screen = &loading_screen;
@@ -66,6 +69,7 @@ bool start_up(void (*loop)())
     draw_screen_tree(&loading_screen);
     present_frame();
     last_drawn_screen = &loading_screen;
+    publish_frame_styles();
 
     loop();
 
