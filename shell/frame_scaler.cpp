@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t shift_masks[8]
     = { 0xFFFFFFFF, 0x7F7F7F7F, 0x3F3F3F3F, 0x1F1F1F1F, 0x0F0F0F0F, 0x07070707, 0x03030303, 0x01010101 };
 
-// A source pixel's share of an output pixel, in 128ths; weight 0 ends a list.
+// A source pixel's share of an output pixel, in 128ths; weight 0 marks an unused entry.
 struct SourceWeight {
     uint8_t row;
     uint8_t column;

@@ -43,6 +43,7 @@ int direction_in(const int* keys, int key)
 struct PressState {
     int depth = 0;
     bool classified = false;
+    const SDL_KeyboardEvent* event = nullptr;
     bool plain = false;
 };
 PressState press;
@@ -264,7 +265,7 @@ void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
     const int modifiers = event.keysym.mod;
     // The first handler of a press runs its global keys; handlers further out
     // (the parents of a child that passed the key on) only deliver it.
-    const bool first = !press.classified;
+    const bool first = !press.classified || press.event != &event;
 
     if (key == key_f1 && first)
         open_help();
@@ -276,6 +277,7 @@ void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
 
     if (first) {
         press.classified = true;
+        press.event = &event;
         press.plain = !has_ctrl(modifiers) && !screen.hotkey_modifier_held(modifiers);
     }
 

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "gametypes/start_menu.h"
+#include "render/data_files.h"
 #include "render/interface_pictures.h"
 #include "shell/frame_style.h"
 #include "shell/display.h"
@@ -13,26 +14,16 @@
 #include "shell/settings.h"
 #include "shell/write_error_screen.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
-// The interface data file: its fonts, glyph tables and pictures are built from
-// it. A missing file ends start-up.
-bool load_interface_data()
+// The interface pictures are freed together with the interface data file.
+void close_interface_data()
 {
-    const std::string path = data_path("qmd.wad");
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) {
-        fprintf(stderr, "Couldn't open data file '%s'\n", "qmd.wad");
-        return false;
-    }
-    fclose(file);
-    return true;
+    unload_interface_graphics();
+    interface_wad.close();
 }
-
-void close_interface_data() { }
 
 }
 
@@ -55,7 +46,8 @@ bool start_up(void (*loop)())
     seed_random(static_cast<int64_t>(wall_clock()));
     if (!init_sdl())
         return false;
-    if (!load_interface_data()) {
+    // A missing or damaged "qmd.wad" ends start-up; the reader has said why.
+    if (!load_interface_wad()) {
         video_quit();
         return false;
     }

@@ -338,13 +338,23 @@ TEST_F(Keyboard, AHeldDirectionRepeatsAtThirtyOneFortySevenSixtyThree)
     ScreenDriver::set_key_down(SDLK_LEFT, false);
 }
 
-TEST_F(Keyboard, ClosingTheWindowQuitsAndWritesTheSettings)
+TEST_F(Keyboard, ClosingTheWindowAltF4AndCtrlQQuitAndWriteTheSettings)
 {
-    SDL_Event quit {};
-    quit.type = SDL_QUIT;
-    ScreenDriver::push(quit);
-    driver.step();
-    EXPECT_EQ(quit_requested, 1);
-    EXPECT_EQ(current_screen, nullptr);
-    EXPECT_TRUE(folder.exists("playerdata/settings.qms"));
+    SDL_Event close_window {};
+    close_window.type = SDL_QUIT;
+    for (int way = 0; way < 3; ++way) {
+        remove(folder.path("playerdata/settings.qms").c_str());
+        quit_requested = 0;
+        screen.open_over(nullptr);
+        if (way == 0)
+            ScreenDriver::push(close_window);
+        else if (way == 1)
+            ScreenDriver::tap(SDLK_F4, KMOD_RALT);
+        else
+            ScreenDriver::tap('q', KMOD_RCTRL, 17);
+        driver.step();
+        EXPECT_EQ(quit_requested, 1) << way;
+        EXPECT_EQ(current_screen, nullptr) << way;
+        EXPECT_TRUE(folder.exists("playerdata/settings.qms")) << way;
+    }
 }

@@ -37,16 +37,25 @@ TEST(CommandLine, TakesOneOptionAloneAndIgnoresEverythingElse)
     triple_buffer_option = 0;
 }
 
-TEST(StartUp, WithoutTheInterfaceDataFileTheProgramSaysSoAndExitsWithOne)
+TEST(StartUp, WithoutASoundInterfaceDataFileTheProgramSaysSoAndExitsWithOne)
 {
     PlayerFolder folder;
     const std::string command = "cd '" + folder.root()
         + "' && SDL_VIDEODRIVER=dummy '" QM_BUILD_DIR "/quillmoor' >out.txt 2>err.txt";
-    const int status = system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::vector<uint8_t> error = folder.read("err.txt");
-    EXPECT_EQ(std::string(error.begin(), error.end()), "Couldn't open data file 'qmd.wad'\n");
+    for (const bool present : { false, true }) {
+        if (present)
+            folder.write("qmd.wad", { 1, 2, 3 });
+        const int status = system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::vector<uint8_t> bytes = folder.read("err.txt");
+        const std::string error(bytes.begin(), bytes.end());
+        if (present)
+            EXPECT_EQ(error.rfind("Data file 'qmd.wad' is damaged", 0), 0u) << error;
+        else
+            EXPECT_EQ(error, "Couldn't open data file 'qmd.wad'\n");
+        EXPECT_FALSE(folder.exists("playerdata/settings.qms")) << "nothing is written";
+    }
 }
 
 namespace {
@@ -77,7 +86,8 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     PlayerFolder folder;
-    folder.write("qmd.wad", { 0 });
+    // 35 empty entries: the smallest interface data file the reader accepts.
+    folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
     ASSERT_TRUE(start_up(inspect_and_quit));
     ASSERT_NE(seen_loading_screen, nullptr);
     EXPECT_TRUE(drawn_before_loop);
