@@ -9,6 +9,7 @@
 #include "render/text_font.h"
 #include "tests/render/glyph_builders.h"
 #include "tests/render/wad_builder.h"
+#include "tests/support/screen_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,20 @@ TEST_F(InterfacePicturesTest, AModeChangeRebuildsEveryPictureInTheNewFormat)
     for (Picture* picture : all_pictures())
         ASSERT_EQ(picture->width(), 2);
     set_draw_target(target.get());
+}
+
+TEST_F(InterfacePicturesTest, ChangingTheWindowSizeGivesNewSurfaces)
+{
+    ScreenDriver driver;
+    ASSERT_TRUE(driver.started());
+    load_interface_graphics();
+    const SDL_Surface* old_title = title_picture.surface();
+    ASSERT_TRUE(set_window_size(2));
+    ASSERT_NE(title_picture.surface(), nullptr);
+    EXPECT_NE(title_picture.surface(), old_title);
+    EXPECT_EQ(title_picture.surface()->format->BitsPerPixel, draw_target->format->BitsPerPixel);
+    for (Picture* picture : all_pictures())
+        EXPECT_EQ(picture->width(), 2);
 }
 
 TEST_F(InterfacePicturesTest, StartUpBuildsPicturesGlyphTablesAndFonts)
