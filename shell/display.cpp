@@ -1,5 +1,7 @@
 #include "shell/display.h"
 
+#include "render/interface_pictures.h"
+
 #include "shell/frame_scaler.h"
 #include "shell/keyboard.h"
 #include "shell/seams.h"
@@ -65,9 +67,8 @@ void mark_modifiers_stale()
     meta_modifier_stale = 1;
 }
 
-// Interface pictures are converted to the display format; they are rebuilt
-// here after a mode change once the picture code is in place.
-void reload_pictures_for_new_mode() { }
+// Interface pictures are converted to the display format, so a new mode needs new ones.
+void reload_pictures_for_new_mode() { reload_interface_graphics_if_loaded(); }
 
 }
 

@@ -2,6 +2,8 @@
 
 #include "gametypes/start_menu.h"
 #include "render/data_files.h"
+#include "render/interface_pictures.h"
+#include "shell/frame_style.h"
 #include "shell/display.h"
 #include "shell/game_clock.h"
 #include "shell/legacy_save.h"
@@ -17,7 +19,11 @@
 namespace {
 
 // The interface pictures are freed together with the interface data file.
-void close_interface_data() { interface_wad.close(); }
+void close_interface_data()
+{
+    unload_interface_graphics();
+    interface_wad.close();
+}
 
 }
 
@@ -45,6 +51,7 @@ bool start_up(void (*loop)())
         video_quit();
         return false;
     }
+    build_interface_resources();
 
     LoadingScreen loading_screen;
     current_screen = &loading_screen;
@@ -54,6 +61,7 @@ bool start_up(void (*loop)())
     draw_screen_tree(&loading_screen);
     present_frame();
     last_drawn_screen = &loading_screen;
+    publish_frame_styles();
 
     loop();
 

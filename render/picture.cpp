@@ -1,0 +1,335 @@
+#include "render/picture.h"
+
+#include "shell/display.h"
+#include "shell/settings.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Largest side of a picture; SDL's rectangles hold 16-bit sizes.
+constexpr int kMaxSide = 16384;
+
+bool fits_int16(int value)
+{
+    return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+// One SDL_UpperBlit of a source rectangle; positions that SDL's 16-bit rectangle cannot
+// hold and empty rectangles draw nothing.
+void blit(SDL_Surface* source, SDL_Surface* destination, int x, int y, int sx, int sy, int sw, int sh)
+{
+    if (!source || !destination || sw <= 0 || sh <= 0)
+        return;
+    if (!fits_int16(x) || !fits_int16(y) || !fits_int16(sx) || !fits_int16(sy))
+        return;
+    SDL_Rect from;
+    from.x = static_cast<Sint16>(sx);
+    from.y = static_cast<Sint16>(sy);
+    from.w = static_cast<Uint16>(sw > 0xFFFF ? 0xFFFF : sw);
+    from.h = static_cast<Uint16>(sh > 0xFFFF ? 0xFFFF : sh);
+    SDL_Rect to;
+    to.x = static_cast<Sint16>(x);
+    to.y = static_cast<Sint16>(y);
+    to.w = 0;
+    to.h = 0;
+    SDL_UpperBlit(source, &from, destination, &to);
+}
+
+void blit_whole(SDL_Surface* source, SDL_Surface* destination, int x, int y)
+{
+    if (source)
+        blit(source, destination, x, y, 0, 0, source->w, source->h);
+}
+
+// A plain ARGB copy of a surface (alpha copied, not blended), or null.
+SurfaceHandle argb_copy(SDL_Surface* source)
+{
+    if (!source)
+        return nullptr;
+    SurfaceHandle format_holder = make_surface(1, 1, true);
+    if (!format_holder)
+        return nullptr;
+    SurfaceHandle copy(SDL_ConvertSurface(source, format_holder->format, 0));
+    return copy;
+}
+
+uint32_t* pixel_row(SDL_Surface* surface, int y)
+{
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+
+} // namespace
+
+bool opaque_pictures_forced()
+{
+    return settings.word(Settings::picture_format_word) != 0;
+}
+
+SurfaceHandle make_surface(int width, int height, bool with_alpha)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return nullptr;
+    SurfaceHandle surface(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, kRedMask, kGreenMask,
+                                               kBlueMask, with_alpha ? kAlphaMask : 0));
+    if (surface && !with_alpha)
+        SDL_SetAlpha(surface.get(), 0, SDL_ALPHA_OPAQUE);
+    return surface;
+}
+
+Picture::Picture(int width, int height, bool with_alpha)
+    : surface_(make_surface(width, height, with_alpha))
+{
+}
+
+void Picture::create(int width, int height, bool with_alpha)
+{
+    surface_ = make_surface(width, height, with_alpha);
+}
+
+void Picture::draw(int x, int y) const
+{
+    blit_whole(surface_.get(), draw_target, x, y);
+}
+
+void Picture::draw_part(int x, int y, int sx, int sy, int sw, int sh) const
+{
+    blit(surface_.get(), draw_target, x, y, sx, sy, sw, sh);
+}
+
+void Picture::draw_onto(Picture& picture, int x, int y) const
+{
+    blit_whole(surface_.get(), picture.surface(), x, y);
+}
+
+void Picture::draw_part_onto(Picture& picture, int x, int y, int sx, int sy, int sw, int sh) const
+{
+    blit(surface_.get(), picture.surface(), x, y, sx, sy, sw, sh);
+}
+
+int Picture::width() const
+{
+    return surface_ ? surface_->w : 0;
+}
+
+int Picture::height() const
+{
+    return surface_ ? surface_->h : 0;
+}
+
+void Picture::free_surface()
+{
+    surface_.reset();
+}
+
+bool Picture::convert_to_display_format()
+{
+    SDL_Surface* target = draw_target;
+    if (!surface_ || !target)
+        return false;
+    SDL_Surface* converted = SDL_ConvertSurface(surface_.get(), target->format, 0);
+    if (!converted)
+        return false;
+    SDL_SetAlpha(converted, 0, SDL_ALPHA_OPAQUE);
+    surface_.reset(converted);
+    return true;
+}
+
+bool Picture::convert_to_alpha_format()
+{
+    SDL_Surface* target = draw_target;
+    if (!surface_ || !target)
+        return false;
+    SDL_PixelFormat format{};
+    make_argb_format(&format);
+    SDL_Surface* converted = SDL_ConvertSurface(surface_.get(), &format, SDL_SRCALPHA | SDL_RLEACCELOK);
+    if (!converted)
+        return false;
+    SDL_SetAlpha(converted, SDL_SRCALPHA | SDL_RLEACCELOK, SDL_ALPHA_OPAQUE);
+    surface_.reset(converted);
+    return true;
+}
+
+void Picture::apply_alpha_rule()
+{
+    if (opaque_pictures_forced())
+        convert_to_display_format();
+    else
+        convert_to_alpha_format();
+}
+
+bool Picture::convert_for_display(bool keep_alpha)
+{
+    if (keep_alpha && !opaque_pictures_forced())
+        return convert_to_alpha_format();
+    return convert_to_display_format();
+}
+
+void Picture::init_from_sheet(Picture& sheet, int sx, int sy, int width, int height, bool keep_alpha)
+{
+    surface_ = make_surface(width, height, true);
+    if (!surface_ || !sheet.surface())
+        return;
+    // The blit copies the sheet's pixels, alpha included.
+    SDL_SetAlpha(sheet.surface(), 0, SDL_ALPHA_OPAQUE);
+    blit(sheet.surface(), surface_.get(), 0, 0, sx, sy, width, height);
+    convert_for_display(keep_alpha);
+}
+
+ScreenPicture::ScreenPicture()
+    : Picture(800, 600, false)
+{
+}
+
+void ScaledPicture::prepare()
+{
+    upscale_2x(twice_, *this);
+    upscale_2x(four_times_, twice_);
+    convert_to_display_format();
+    twice_.convert_to_display_format();
+    four_times_.convert_to_display_format();
+}
+
+void ScaledPicture::free_surface()
+{
+    Picture::free_surface();
+    twice_.free_surface();
+    four_times_.free_surface();
+}
+
+void MirroredPicture::prepare()
+{
+    mirrored_.free_surface();
+    view_.set(this, &mirrored_);
+    if (!surface())
+        return;
+    const int w = width();
+    const int h = height();
+    mirrored_.create(w, h, true);
+    SurfaceHandle copy = mirrored_.surface() ? SurfaceHandle(SDL_ConvertSurface(surface(), mirrored_.surface()->format, 0))
+                                             : nullptr;
+    if (copy) {
+        SDL_LockSurface(copy.get());
+        SDL_LockSurface(mirrored_.surface());
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* from = pixel_row(copy.get(), y);
+            uint32_t* to = pixel_row(mirrored_.surface(), y);
+            for (int x = 0; x < w; ++x)
+                to[x] = from[w - 1 - x];
+        }
+        SDL_UnlockSurface(mirrored_.surface());
+        SDL_UnlockSurface(copy.get());
+    }
+    apply_alpha_rule();
+    mirrored_.apply_alpha_rule();
+}
+
+void MirroredPicture::free_surface()
+{
+    Picture::free_surface();
+    mirrored_.free_surface();
+}
+
+void PicturePair::draw(int x, int y) const
+{
+    primary()->draw(x, y);
+}
+
+void PicturePair::draw_part(int x, int y, int sx, int sy, int sw, int sh) const
+{
+    primary()->draw_part(x, y, sx, sy, sw, sh);
+}
+
+void PicturePair::draw_onto(Picture& picture, int x, int y) const
+{
+    primary()->draw_onto(picture, x, y);
+}
+
+void PicturePair::draw_part_onto(Picture& picture, int x, int y, int sx, int sy, int sw, int sh) const
+{
+    primary()->draw_part_onto(picture, x, y, sx, sy, sw, sh);
+}
+
+int PicturePair::width() const
+{
+    return primary()->width();
+}
+
+int PicturePair::height() const
+{
+    return primary()->height();
+}
+
+void PicturePairView::set(Picture* primary, Picture* alternate)
+{
+    primary_ = primary;
+    alternate_ = alternate;
+}
+
+void OwnedPicturePair::free_surfaces()
+{
+    b_.free_surface();
+    a_.free_surface();
+}
+
+bool upscale_2x(Picture& destination, const Picture& source)
+{
+    destination.free_surface();
+    const int w = source.width();
+    const int h = source.height();
+    if (w == 0 || h == 0 || w * 2 > kMaxSide || h * 2 > kMaxSide)
+        return true;
+    destination.create(2 * w, 2 * h, true);
+    SurfaceHandle copy = argb_copy(source.surface());
+    if (!destination.surface() || !copy)
+        return true;
+    SDL_Surface* out = destination.surface();
+    SDL_LockSurface(copy.get());
+    SDL_LockSurface(out);
+    for (int i = 0; i < 2 * h; ++i) {
+        const int r0 = i / 2;
+        const int r1 = (i % 2 == 1 && r0 < h - 1) ? r0 + 1 : r0;
+        const uint32_t* row0 = pixel_row(copy.get(), r0);
+        const uint32_t* row1 = pixel_row(copy.get(), r1);
+        uint32_t* to = pixel_row(out, i);
+        for (int j = 0; j < 2 * w; ++j) {
+            const int c0 = j / 2;
+            const int c1 = (j % 2 == 1 && c0 < w - 1) ? c0 + 1 : c0;
+            const uint32_t samples[4] = {row0[c0], row0[c1], row1[c0], row1[c1]};
+            uint32_t pixel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                double sum = 0;
+                for (uint32_t sample : samples)
+                    sum = sum + static_cast<double>((sample >> shift) & 0xFF) / 255;
+                const uint32_t channel = static_cast<uint32_t>(sum * 0.25 * 255);
+                pixel |= channel << shift;
+            }
+            to[j] = pixel;
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_UnlockSurface(copy.get());
+    return true;
+}
+
+bool rotate_quarter_turn(Picture& destination, const Picture& source)
+{
+    SDL_Surface* from = source.surface();
+    SDL_Surface* to = destination.surface();
+    if (!from || !to || to->w != from->h || to->h != from->w)
+        return false;
+    if (from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4)
+        return false;
+    const int source_height = from->h;
+    SDL_LockSurface(from);
+    SDL_LockSurface(to);
+    for (int r = 0; r < to->h; ++r) {
+        uint32_t* row = pixel_row(to, r);
+        for (int c = 0; c < to->w; ++c)
+            row[c] = pixel_row(from, source_height - 1 - c)[r];
+    }
+    SDL_UnlockSurface(to);
+    SDL_UnlockSurface(from);
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "render/sprite_sheet.h"
+
+namespace sprite_sheet_detail {
+
+void FrameWriter::put(uint32_t colour)
+{
+    SDL_Surface* surface = pictures_[frame_]->surface();
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y_ * surface->pitch);
+    row[x_] = colour;
+    if (++x_ == width_) {
+        x_ = 0;
+        ++y_;
+    }
+    if (++index_ == frame_pixels_) {
+        index_ = 0;
+        x_ = 0;
+        y_ = 0;
+        ++frame_;
+    }
+}
+
+bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)
+{
+    for (uint32_t k = 0; k < count; ++k) {
+        pictures[k]->create(static_cast<int>(width), static_cast<int>(height), true);
+        if (!pictures[k]->surface()) {
+            for (uint32_t j = 0; j < count; ++j) {
+                if (j < k)
+                    SDL_UnlockSurface(pictures[j]->surface());
+                pictures[j]->free_surface();
+            }
+            return false;
+        }
+        SDL_LockSurface(pictures[k]->surface());
+    }
+    return true;
+}
+
+bool finish_frames(Picture* const* pictures, uint32_t count, bool complete)
+{
+    for (uint32_t k = 0; k < count; ++k) {
+        SDL_UnlockSurface(pictures[k]->surface());
+        if (!complete)
+            pictures[k]->free_surface();
+    }
+    if (!complete)
+        return false;
+    for (uint32_t k = 0; k < count; ++k)
+        pictures[k]->prepare();
+    return true;
+}
+
+void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames)
+{
+    std::fprintf(stderr, "Not enough frames.  first:%u requested count:%u actual count:%u\n", first, count, frames);
+}
+
+} // namespace sprite_sheet_detail

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "render/picture.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// Sprite sheet: u32 frame width, height, frame count and palette size P (0-256), P
+// palette colours (red, green, blue, alpha), then run-length packets across all frames.
+// The decoders read any input stream with read_u8, read_u32le and size (both the data
+// file's entry stream and the file stream offer them).
+
+namespace sprite_sheet_detail {
+
+// Largest frame side and largest decoded pixel count of one call.
+constexpr uint32_t max_side = 16384;
+constexpr uint64_t max_pixels = uint64_t(1) << 26;
+
+// Reads the sheet's bytes, refusing to run past the stream's end.
+template <typename Stream>
+class SheetReader {
+public:
+    explicit SheetReader(Stream& stream)
+        : stream_(stream)
+        , left_(stream.size())
+    {
+    }
+    bool has(uint64_t bytes) const { return left_ >= bytes; }
+    uint8_t u8()
+    {
+        --left_;
+        return stream_.read_u8();
+    }
+    uint32_t u32()
+    {
+        left_ -= 4;
+        return stream_.read_u32le();
+    }
+    // Red, green, blue, alpha as 0xAARRGGBB.
+    uint32_t colour()
+    {
+        const uint32_t red = u8();
+        const uint32_t green = u8();
+        const uint32_t blue = u8();
+        const uint32_t alpha = u8();
+        return alpha << 24 | red << 16 | green << 8 | blue;
+    }
+
+private:
+    Stream& stream_;
+    uint32_t left_;
+};
+
+// Walks the pixels of the requested frames in stream order.
+class FrameWriter {
+public:
+    FrameWriter(Picture* const* pictures, uint32_t width, uint32_t frame_pixels)
+        : pictures_(pictures)
+        , width_(width)
+        , frame_pixels_(frame_pixels)
+    {
+    }
+    void put(uint32_t colour);
+
+private:
+    Picture* const* pictures_;
+    uint32_t width_;
+    uint32_t frame_pixels_;
+    uint32_t frame_ = 0;
+    uint32_t index_ = 0;
+    uint32_t x_ = 0;
+    uint32_t y_ = 0;
+};
+
+// Gives each picture a width x height surface with alpha; false, all empty, on failure.
+bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
+// Unlocks the pictures, then prepares them, or frees them when the stream ended early.
+bool finish_frames(Picture* const* pictures, uint32_t count, bool complete);
+void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
+
+} // namespace sprite_sheet_detail
+
+// Decodes frames first .. first + count - 1 into the count pictures (picture k gets frame
+// first + k) and prepares each. False, with every picture left empty, when the sheet has
+// fewer frames or is damaged (a bad header, a palette over 256, a stream that ends early).
+template <typename Stream>
+bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
+{
+    using namespace sprite_sheet_detail;
+    SheetReader<Stream> reader(sheet);
+    if (!reader.has(16))
+        return false;
+    const uint32_t width = reader.u32();
+    const uint32_t height = reader.u32();
+    const uint32_t frames = reader.u32();
+    if (uint64_t(first) + count > frames) {
+        report_too_few_frames(first, count, frames);
+        return false;
+    }
+    if (count == 0)
+        return true;
+    const uint64_t frame_pixels = uint64_t(width) * height;
+    if (width == 0 || height == 0 || width > max_side || height > max_side || frame_pixels * count > max_pixels)
+        return false;
+    const uint32_t palette_size = reader.u32();
+    if (palette_size > 256 || !reader.has(uint64_t(4) * palette_size))
+        return false;
+    std::vector<uint32_t> palette(palette_size);
+    for (uint32_t& colour : palette)
+        colour = reader.colour();
+    if (!create_frames(pictures, count, width, height))
+        return false;
+
+    const uint64_t start = uint64_t(first) * frame_pixels;
+    const uint64_t end = start + uint64_t(count) * frame_pixels;
+    const uint64_t item_size = palette_size > 0 ? 1 : 4;
+    FrameWriter writer(pictures, width, static_cast<uint32_t>(frame_pixels));
+    // An index past the palette reads as transparent black.
+    auto read_item = [&]() -> uint32_t {
+        if (palette_size == 0)
+            return reader.colour();
+        const uint8_t index = reader.u8();
+        return index < palette_size ? palette[index] : 0;
+    };
+    uint64_t n = 0;
+    auto emit = [&](uint32_t colour) {
+        if (n >= start && n < end)
+            writer.put(colour);
+        ++n;
+    };
+    while (n < end) {
+        if (!reader.has(1))
+            return finish_frames(pictures, count, false);
+        const uint8_t control = reader.u8();
+        const uint32_t length = control & 127;
+        if (control & 0x80) {
+            if (!reader.has(item_size))
+                return finish_frames(pictures, count, false);
+            const uint32_t colour = read_item();
+            if (n + length <= start) {
+                n += length;
+                continue;
+            }
+            for (uint32_t i = 0; i < length; ++i)
+                emit(colour);
+        } else {
+            if (!reader.has(item_size * length))
+                return finish_frames(pictures, count, false);
+            for (uint32_t i = 0; i < length; ++i)
+                emit(read_item());
+        }
+    }
+    return finish_frames(pictures, count, true);
+}
+
+template <typename Stream>
+bool decode_sheet_frame(Picture& picture, Stream& sheet, uint32_t frame)
+{
+    Picture* pictures[1] = {&picture};
+    return decode_sprite_sheet(pictures, sheet, frame, 1);
+}
+
+template <typename Stream>
+bool decode_first_frame(Picture& picture, Stream& sheet)
+{
+    return decode_sheet_frame(picture, sheet, 0);
+}

@@ -1,0 +1,177 @@
+#include "render/glyph_font.h"
+
+#include "shell/display.h"
+#include "tests/render/glyph_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr uint16_t kCodeA = 0xA2A5;       // ア
+constexpr uint16_t kCodeLongVowel = 0xBCA1; // ー
+constexpr uint32_t kBackground = 0x123456;
+
+bool nothing(int, int)
+{
+    return false;
+}
+
+uint32_t grey_of(uint32_t pixel)
+{
+    return pixel & 0xFF;
+}
+
+class GlyphFontTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        font = std::make_unique<GlyphFont>();
+        target = make_target(100, 100, kBackground);
+        set_draw_target(target.get());
+    }
+    void TearDown() override { set_draw_target(nullptr); }
+
+    // True where the target shows ink (a non-black pixel).
+    bool inked(int x, int y) { return rgb_at(target.get(), x, y) != 0; }
+
+    std::unique_ptr<GlyphFont> font;
+    SurfaceHandle target;
+};
+
+TEST_F(GlyphFontTest, GreyRampsFollowTheShadePoints)
+{
+    const uint32_t ramp5[] = {0, 102, 178, 229, 255};
+    const uint32_t ramp17[] = {0, 25, 51, 76, 102, 121, 140, 159, 178, 191, 204, 216, 229, 235, 242, 248, 255};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(font->grey_ramp5[k], 0xFF000000 | ramp5[k] * 0x010101) << k;
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(font->grey_ramp17[k], 0xFF000000 | ramp17[k] * 0x010101) << k;
+}
+
+TEST_F(GlyphFontTest, TablesIndexTheLaterRecordAndStopAtTheLimit)
+{
+    Bytes bytes;
+    add_glyph16(bytes, kCodeA, nothing);
+    add_glyph16(bytes, kCodeA, [](int x, int y) { return x == 3 && y == 5; });
+    bytes.raw({0x41, 0x42, 0x43}); // a partial record is dropped
+    ByteStream stream = stream_over(bytes);
+    font->load_glyph16_table(stream);
+    EXPECT_TRUE(stream.at_end());
+    const Glyph16Record* record = font->glyph16(kCodeA);
+    ASSERT_EQ(record, &font->glyph16_records[1]);
+    // Pixel (3, 5) is bit 83: word 2, bit 31 - 19.
+    EXPECT_EQ(record->bits[2], 1u << 12);
+    EXPECT_EQ(font->glyph16(0x4241), nullptr);
+
+    Bytes many;
+    for (int i = 0; i <= GlyphFont::max_records; ++i)
+        add_glyph48(many, static_cast<uint16_t>(0x8080 + i), nothing);
+    ByteStream many_stream = stream_over(many);
+    font->load_glyph48_table(many_stream);
+    EXPECT_NE(font->glyph48(0x8080 + GlyphFont::max_records - 1), nullptr);
+    EXPECT_EQ(font->glyph48(0x8080 + GlyphFont::max_records), nullptr);
+    EXPECT_TRUE(many_stream.at_end());
+}
+
+TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
+{
+    // A checkerboard of 4x4 squares: every 2x2 and 4x4 block is wholly in or out.
+    auto checker = [](int x, int y) { return (x / 4 + y / 4) % 2 == 0; };
+    Bytes big;
+    add_glyph48(big, kCodeA, checker);
+    ByteStream big_stream = stream_over(big);
+    font->load_glyph48_table(big_stream);
+    Bytes small;
+    add_glyph16(small, kCodeA, checker);
+    ByteStream small_stream = stream_over(small);
+    font->load_glyph16_table(small_stream);
+
+    const char text[] = "\xA5\xA2";
+    struct Case {
+        int size;
+        int side;
+        int scale; // source pixels per drawn pixel
+    };
+    const Case cases[] = {{0, 48, 1}, {1, 24, 2}, {2, 16, 1}, {3, 12, 4}, {7, 12, 4}};
+    for (const Case& c : cases) {
+        SDL_FillRect(target.get(), nullptr, kBackground);
+        font->draw_glyph(10, 20, text, c.size, 0, nullptr);
+        for (int y = 0; y < c.side; ++y)
+            for (int x = 0; x < c.side; ++x) {
+                const uint32_t expected = checker(x * c.scale, y * c.scale) ? 0xFFFFFF : 0;
+                ASSERT_EQ(rgb_at(target.get(), 10 + x, 20 + y), expected) << c.size << " " << x << "," << y;
+            }
+        EXPECT_EQ(rgb_at(target.get(), 10 + c.side, 20), kBackground) << c.size;
+        EXPECT_EQ(rgb_at(target.get(), 10, 20 + c.side), kBackground) << c.size;
+    }
+}
+
+TEST_F(GlyphFontTest, ReducedSizesShadeByInkedPixelsPerBlock)
+{
+    // Block (0, 0) of the 24-pixel size has two inked pixels; the first 4x4 block at 12
+    // pixels is full, the second empty.
+    Bytes bytes;
+    add_glyph48(bytes, kCodeA, [](int x, int y) { return (x == 0 && y < 2) || (x >= 4 && x < 8 && y < 4); });
+    ByteStream stream = stream_over(bytes);
+    font->load_glyph48_table(stream);
+    font->draw_glyph(0, 0, "\xA5\xA2", 1, 0, nullptr);
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 0, 0)), 178u);
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 2, 0)), 255u);
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 4, 0)), 0u);
+    font->draw_glyph(0, 30, "\xA5\xA2", 3, 0, nullptr);
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 0, 30)), 51u); // two of sixteen
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 1, 30)), 255u);
+    EXPECT_EQ(grey_of(pixel_at(target.get(), 2, 30)), 0u);
+}
+
+TEST_F(GlyphFontTest, OnlyTheTurnedMarksTurnInVerticalText)
+{
+    auto horizontal_bar = [](int, int y) { return y == 7; };
+    Bytes bytes;
+    add_glyph16(bytes, kCodeLongVowel, horizontal_bar);
+    add_glyph16(bytes, kCodeA, horizontal_bar);
+    ByteStream stream = stream_over(bytes);
+    font->load_glyph16_table(stream);
+
+    font->draw_glyph(0, 0, "\xA1\xBC", 2, 1, nullptr);
+    font->draw_glyph(20, 0, "\xA1\xBC", 2, 0, nullptr);
+    font->draw_glyph(40, 0, "\xA5\xA2", 2, 1, nullptr);
+    for (int k = 0; k < 16; ++k) {
+        // Turned clockwise, row 7 becomes column 15 - 7 = 8.
+        EXPECT_TRUE(inked(8, k)) << k;
+        EXPECT_TRUE(inked(20 + k, 7)) << k;
+        EXPECT_TRUE(inked(40 + k, 7)) << k;
+    }
+    EXPECT_FALSE(inked(0, 7));
+    EXPECT_FALSE(inked(40, 8));
+}
+
+TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
+{
+    Bytes bytes;
+    add_glyph16(bytes, kCodeA, [](int, int) { return true; });
+    ByteStream stream = stream_over(bytes);
+    font->load_glyph16_table(stream);
+
+    font->draw_glyph(0, 0, "\xB0\xA1", 2, 0, nullptr); // no record
+    font->draw_glyph(0, 0, "\xA5\xA2", 0, 0, nullptr); // no 48x48 record
+    font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr);     // cut short
+    font->draw_glyph(0, 0, nullptr, 2, 0, nullptr);
+    EXPECT_EQ(rgb_at(target.get(), 0, 0), kBackground);
+
+    font->draw_glyph(92, 92, "\xA5\xA2", 2, 0, nullptr);
+    font->draw_glyph(-8, -8, "\xA5\xA2", 2, 0, nullptr);
+    font->draw_glyph(5000, 40000, "\xA5\xA2", 2, 0, nullptr);
+    EXPECT_EQ(rgb_at(target.get(), 99, 99), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(target.get(), 7, 7), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(target.get(), 8, 8), kBackground);
+
+    Picture onto(20, 20, false);
+    font->draw_glyph(2, 2, "\xA5\xA2", 2, 0, &onto);
+    EXPECT_EQ(rgb_at(onto.surface(), 2, 2), 0xFFFFFFu);
+    EXPECT_EQ(rgb_at(onto.surface(), 1, 1), 0u);
+}
+
+} // namespace

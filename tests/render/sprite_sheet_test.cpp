@@ -1,0 +1,145 @@
+#include "render/sprite_sheet.h"
+
+#include "render/picture.h"
+#include "tests/render/surface_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kClearBlue = 0x000000FF;
+
+Bytes sheet_header(uint32_t width, uint32_t height, uint32_t frames, uint32_t palette_size)
+{
+    Bytes bytes;
+    bytes.u32(width).u32(height).u32(frames).u32(palette_size);
+    return bytes;
+}
+
+// Red opaque and blue transparent.
+Bytes two_colour_sheet(uint32_t width, uint32_t height, uint32_t frames)
+{
+    Bytes bytes = sheet_header(width, height, frames, 2);
+    bytes.raw({0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0});
+    return bytes;
+}
+
+struct Decoded {
+    bool ok;
+    std::vector<std::vector<uint32_t>> frames;
+    bool stayed_inside; // no read went past the sheet's end
+};
+
+// Decodes into raw pictures, which keep the decoded pixels.
+Decoded decode(const Bytes& bytes, uint32_t first, uint32_t count)
+{
+    ByteStream stream(bytes.data.data(), static_cast<uint32_t>(bytes.data.size()));
+    std::vector<RawPicture> pictures(count);
+    std::vector<Picture*> pointers;
+    for (RawPicture& picture : pictures)
+        pointers.push_back(&picture);
+    Decoded result{decode_sprite_sheet(pointers.data(), stream, first, count), {}, false};
+    result.stayed_inside = stream.position() <= bytes.data.size();
+    for (RawPicture& picture : pictures) {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels.push_back(pixel_at(picture.surface(), x, y));
+        result.frames.push_back(pixels);
+    }
+    return result;
+}
+
+TEST(SpriteSheetTest, PaletteAndDirectColoursDecodeAlike)
+{
+    Bytes paletted = two_colour_sheet(2, 1, 1);
+    paletted.raw({0x82, 0x01});
+    Decoded from_palette = decode(paletted, 0, 1);
+    ASSERT_TRUE(from_palette.ok);
+    EXPECT_EQ(from_palette.frames[0], (std::vector<uint32_t>{kClearBlue, kClearBlue}));
+
+    Bytes direct = sheet_header(2, 1, 1, 0);
+    direct.raw({0x02, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0});
+    Decoded from_direct = decode(direct, 0, 1);
+    ASSERT_TRUE(from_direct.ok);
+    EXPECT_EQ(from_direct.frames[0], (std::vector<uint32_t>{kRed, kClearBlue}));
+}
+
+TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
+{
+    // 2x1 frames: a run of 3 red fills frame 0 and half of frame 1. A literal of count 0
+    // is one byte, a run of count 0 two bytes (palette) and five bytes (no palette).
+    Bytes bytes = two_colour_sheet(2, 1, 3);
+    bytes.raw({0x83, 0x00, 0x00, 0x80, 0x01, 0x03, 0x01, 0x01, 0x00});
+    Decoded all = decode(bytes, 0, 3);
+    ASSERT_TRUE(all.ok);
+    EXPECT_EQ(all.frames[0], (std::vector<uint32_t>{kRed, kRed}));
+    EXPECT_EQ(all.frames[1], (std::vector<uint32_t>{kRed, kClearBlue}));
+    EXPECT_EQ(all.frames[2], (std::vector<uint32_t>{kClearBlue, kRed}));
+
+    Decoded last = decode(bytes, 2, 1);
+    ASSERT_TRUE(last.ok);
+    EXPECT_EQ(last.frames[0], all.frames[2]);
+
+    Bytes direct = sheet_header(1, 1, 1, 0);
+    direct.raw({0x80, 1, 2, 3, 4, 0x81, 0xFF, 0, 0, 0xFF});
+    Decoded skipped = decode(direct, 0, 1);
+    ASSERT_TRUE(skipped.ok);
+    EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t>{kRed}));
+}
+
+TEST(SpriteSheetTest, TooFewFramesIsReportedAndDecodesNothing)
+{
+    Bytes bytes = two_colour_sheet(1, 1, 4);
+    bytes.raw({0x84, 0x00});
+    testing::internal::CaptureStderr();
+    Decoded result = decode(bytes, 3, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Not enough frames.  first:3 requested count:2 actual count:4\n");
+    EXPECT_FALSE(result.ok);
+    for (const auto& frame : result.frames)
+        EXPECT_TRUE(frame.empty());
+}
+
+TEST(SpriteSheetTest, DamagedSheetsLeaveThePicturesEmpty)
+{
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    Bytes truncated = two_colour_sheet(4, 4, 1);
+    truncated.raw({0x85, 0x00, 0x03, 0x01});
+    Bytes short_literal = sheet_header(2, 1, 1, 0);
+    short_literal.raw({0x02, 1, 2, 3, 4, 5});
+    Bytes big_palette = sheet_header(1, 1, 1, 257);
+    Bytes short_palette = sheet_header(1, 1, 1, 2);
+    short_palette.raw({1, 2, 3});
+    Bytes zero_width = sheet_header(0, 5, 1, 0);
+    Bytes huge = sheet_header(0xFFFFFFFF, 0xFFFFFFFF, 1, 0);
+    Bytes header_only;
+    header_only.u32(1).u32(1);
+    const Case cases[] = {
+        {"stream ends early", truncated}, {"literal cut short", short_literal},
+        {"palette over 256", big_palette}, {"palette cut short", short_palette},
+        {"zero width", zero_width},       {"huge frame", huge},
+        {"header cut short", header_only},
+    };
+    for (const Case& c : cases) {
+        Decoded result = decode(c.bytes, 0, 1);
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_TRUE(result.frames[0].empty()) << c.what;
+        EXPECT_TRUE(result.stayed_inside) << c.what;
+    }
+}
+
+TEST(SpriteSheetTest, PaletteIndexPastThePaletteIsTransparent)
+{
+    Bytes bytes = two_colour_sheet(2, 1, 1);
+    bytes.raw({0x02, 0x00, 0x07});
+    Decoded result = decode(bytes, 0, 1);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.frames[0], (std::vector<uint32_t>{kRed, 0u}));
+}
+
+} // namespace
