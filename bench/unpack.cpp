@@ -19,7 +19,7 @@ int main()
         entries += files[f].entry_count();
     }
     double best_ms = 1e9;
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 0; run < 60; ++run) {
         bytes = 0;
         const auto start = std::chrono::steady_clock::now();
         for (WadFile& file : files)

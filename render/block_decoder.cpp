@@ -15,12 +15,13 @@ struct DecoderBuffers {
     uint16_t count[block_symbol_count];      // symbols per code length
     uint16_t first_index[block_symbol_count]; // position of a length's first symbol in sorted
     uint16_t sorted[block_symbol_count];     // by length, then by decreasing symbol
-    // Fast table entry: symbol << 16 | length; 0 means "longer code or no code".
+    // Fast table entry: symbol << 9 | code length; 0 means "longer code or
+    // no code".
     uint32_t fast[fast_size];
     uint16_t longest;
     uint32_t table_bits; // min(fast_bits, longest)
-    // Slack after the limit lets copies move 8 bytes at a time.
-    uint8_t block[block_output_limit + 8];
+    // Slack after the limit lets copies move whole words.
+    uint8_t block[block_output_limit + 16];
     uint32_t output_size;
 };
 
@@ -94,7 +95,7 @@ bool build_code(const uint16_t* lengths, const char** reason)
     uint32_t filled = 0;
     for (uint32_t length = 1; length <= d.table_bits; ++length) {
         for (uint32_t k = 0; k < d.count[length]; ++k, ++code) {
-            const uint32_t value = static_cast<uint32_t>(d.sorted[d.first_index[length] + k]) << 16 | length;
+            const uint32_t value = static_cast<uint32_t>(d.sorted[d.first_index[length] + k]) << 9 | length;
             const uint32_t end = (code + 1) << (d.table_bits - length);
             for (uint32_t e = code << (d.table_bits - length); e < end; ++e)
                 d.fast[e] = value;
@@ -103,6 +104,7 @@ bool build_code(const uint16_t* lengths, const char** reason)
         code <<= 1;
     }
     memset(d.fast + filled, 0, (table_size - filled) * sizeof d.fast[0]);
+
     return true;
 }
 
@@ -157,7 +159,8 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
     uint64_t window = 0;
     uint32_t buffered = 0;
     uint32_t next_byte = 0;
-    auto position = [&]() __attribute__((always_inline)) { return static_cast<uint64_t>(next_byte) * 8 - buffered; };
+    uint64_t read_bits = 0;
+    auto position = [&]() __attribute__((always_inline)) { return read_bits; };
     auto refill = [&]() __attribute__((always_inline)) {
         if (static_cast<uint64_t>(next_byte) + 8 <= byte_count) {
             uint64_t word;
@@ -177,21 +180,23 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
     auto consume = [&](uint32_t count) __attribute__((always_inline)) {
         window <<= count;
         buffered -= count;
+        read_bits += count;
     };
     auto decode_symbol = [&]() __attribute__((always_inline)) -> int {
-        if (buffered < fast_bits)
-            refill();
+        // Topping the window up every time costs less than a guessed branch.
+        refill();
         const uint32_t entry = fast[window >> table_shift];
         if (__builtin_expect(entry != 0, 1)) {
             // A code that runs past N is found once the loop ends.
-            consume(entry & 0xFFFF);
-            return static_cast<int>(entry >> 16);
+            consume(entry & 15);
+            return static_cast<int>(entry >> 9 & 0x1FF);
         }
-        uint64_t at = position();
+        uint64_t at = read_bits;
         const int symbol = decode_long_symbol(code_bits, bit_count, at);
         window = 0;
         buffered = 0;
         next_byte = static_cast<uint32_t>(at >> 3);
+        read_bits = at & ~static_cast<uint64_t>(7);
         refill();
         consume(static_cast<uint32_t>(at & 7));
         return symbol;
@@ -230,14 +235,28 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
             *reason = "a block of more than 102,400 bytes";
             return false;
         }
-        // Byte by byte upwards, so an overlapping source repeats a pattern; a
-        // source 8 or more bytes back can move in 8-byte steps.
-        if (produced - source >= 8) {
+        // Byte by byte upwards, so an overlapping source repeats a pattern. A
+        // source 8 or more bytes back moves in 8-byte steps (two at once, which
+        // covers most copies); a source 1, 2 or 4 bytes back repeats as whole
+        // words of its pattern.
+        uint8_t* const destination = out + produced;
+        const uint8_t* const from = out + source;
+        const uint32_t distance = produced - source;
+        if (distance >= 8) {
+            memcpy(destination, from, 8);
+            memcpy(destination + 8, from + 8, 8);
+            for (uint32_t k = 16; k < length; k += 8)
+                memcpy(destination + k, from + k, 8);
+        } else if ((distance & (distance - 1)) == 0) {
+            uint64_t pattern = 0;
+            memcpy(&pattern, from, distance);
+            for (uint32_t width = distance * 8; width < 64; width *= 2)
+                pattern |= pattern << width;
             for (uint32_t k = 0; k < length; k += 8)
-                memcpy(out + produced + k, out + source + k, 8);
+                memcpy(destination + k, &pattern, 8);
         } else {
             for (uint32_t k = 0; k < length; ++k)
-                out[produced + k] = out[source + k];
+                destination[k] = from[k];
         }
         produced += length;
     }

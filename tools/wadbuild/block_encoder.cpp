@@ -11,7 +11,7 @@ constexpr uint32_t block_limit = 102400;
 constexpr uint32_t min_copy = 4;
 constexpr uint32_t max_copy = 67;
 constexpr int hash_bits = 15;
-constexpr int chain_depth = 64;
+constexpr int chain_depth = 512;
 // Longest code the encoder emits; Huffman depths are far below this for
 // 102,400 symbols, the limit only guards the 64-bit code arithmetic.
 constexpr uint16_t longest_code = 40;
