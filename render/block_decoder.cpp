@@ -15,10 +15,13 @@ struct DecoderBuffers {
     uint16_t count[block_symbol_count];      // symbols per code length
     uint16_t first_index[block_symbol_count]; // position of a length's first symbol in sorted
     uint16_t sorted[block_symbol_count];     // by length, then by decreasing symbol
-    // Fast table entry: symbol << 16 | length; 0 means "longer code or no code".
+    // Fast table entry: symbol << 9 | code length; 0 means "longer code or
+    // no code".
     uint32_t fast[fast_size];
     uint16_t longest;
-    uint8_t block[block_output_limit];
+    uint32_t table_bits; // min(fast_bits, longest)
+    // Slack after the limit lets copies move whole words.
+    uint8_t block[block_output_limit + 16];
     uint32_t output_size;
 };
 
@@ -84,65 +87,40 @@ bool build_code(const uint16_t* lengths, const char** reason)
         if (lengths[s])
             d.sorted[fill[lengths[s]]++] = static_cast<uint16_t>(s);
 
-    memset(d.fast, 0, sizeof d.fast);
+    // Short codes fill the table from its start in code order; what is left
+    // are prefixes of longer codes (or no code at all) and stays 0.
+    d.table_bits = d.longest < fast_bits ? d.longest : fast_bits;
+    const uint32_t table_size = 1u << d.table_bits;
     uint32_t code = 0;
-    for (uint32_t length = 1; length <= d.longest && length <= fast_bits; ++length) {
+    uint32_t filled = 0;
+    for (uint32_t length = 1; length <= d.table_bits; ++length) {
         for (uint32_t k = 0; k < d.count[length]; ++k, ++code) {
-            const uint32_t symbol = d.sorted[d.first_index[length] + k];
-            const uint32_t begin = code << (fast_bits - length);
-            const uint32_t end = (code + 1) << (fast_bits - length);
-            for (uint32_t e = begin; e < end; ++e)
-                d.fast[e] = symbol << 16 | length;
+            const uint32_t value = static_cast<uint32_t>(d.sorted[d.first_index[length] + k]) << 9 | length;
+            const uint32_t end = (code + 1) << (d.table_bits - length);
+            for (uint32_t e = code << (d.table_bits - length); e < end; ++e)
+                d.fast[e] = value;
+            filled = end;
         }
         code <<= 1;
     }
+    memset(d.fast + filled, 0, (table_size - filled) * sizeof d.fast[0]);
+
     return true;
 }
 
-struct BitReader {
-    const uint8_t* bytes;
-    uint32_t byte_count;
-    uint32_t bit_count;
-    uint64_t position;
-
-    // The next 32 bits from the position, most significant first; bytes past
-    // the code bits read as 0.
-    uint32_t peek32() const
-    {
-        const uint64_t byte = position >> 3;
-        uint64_t window = 0;
-        if (byte + 8 <= byte_count) {
-            for (int i = 0; i < 8; ++i)
-                window = window << 8 | bytes[byte + i];
-        } else {
-            for (uint64_t i = 0; i < 8; ++i)
-                window = window << 8 | (byte + i < byte_count ? bytes[byte + i] : 0);
-        }
-        return static_cast<uint32_t>(window << (position & 7) >> 32);
-    }
-};
-
-// Decodes one symbol; -1 when the bits lead to no symbol or past the bit count.
-int decode_symbol(BitReader& reader)
+// Decodes, bit by bit from the given position, a symbol whose code is longer
+// than the table (or is no code); -1 when the bits lead to no symbol.
+__attribute__((noinline)) int decode_long_symbol(const uint8_t* bytes, uint32_t bit_count,
+                                                 uint64_t& position)
 {
     const DecoderBuffers& d = decoder_buffers;
-    const uint32_t window = reader.peek32();
-    const uint32_t entry = d.fast[window >> (32 - fast_bits)];
-    if (entry) {
-        const uint32_t length = entry & 0xFFFF;
-        if (reader.position + length > reader.bit_count)
-            return -1;
-        reader.position += length;
-        return static_cast<int>(entry >> 16);
-    }
-    // Canonical walk: rel is the code read so far minus the first code of its length.
+    // rel is the code read so far minus the first code of its length.
     uint32_t rel = 0;
     for (uint32_t length = 1; length <= d.longest; ++length) {
-        if (reader.position >= reader.bit_count)
+        if (position >= bit_count)
             return -1;
-        const uint64_t byte = reader.position >> 3;
-        const uint32_t bit = reader.bytes[byte] >> (7 - (reader.position & 7)) & 1;
-        ++reader.position;
+        const uint32_t bit = bytes[position >> 3] >> (7 - (position & 7)) & 1;
+        ++position;
         rel = rel * 2 + bit;
         if (rel < d.count[length])
             return d.sorted[d.first_index[length] + rel];
@@ -172,33 +150,79 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
     if (!build_code(lengths, reason))
         return false;
 
-    BitReader reader { code_bits, bit_count / 8 + (bit_count % 8 != 0), bit_count, 0 };
-    uint8_t* const out = d.block;
+    uint8_t* __restrict const out = d.block;
+    const uint32_t* const fast = d.fast;
+    const uint32_t table_shift = 64 - d.table_bits;
+    // The code bits go through a 64-bit window whose top `buffered` bits are
+    // the next bits of the stream; bytes past the code bits read as 0.
+    const uint32_t byte_count = bit_count / 8 + (bit_count % 8 != 0);
+    uint64_t window = 0;
+    uint32_t buffered = 0;
+    uint32_t next_byte = 0;
+    uint64_t read_bits = 0;
+    auto position = [&]() __attribute__((always_inline)) { return read_bits; };
+    auto refill = [&]() __attribute__((always_inline)) {
+        if (static_cast<uint64_t>(next_byte) + 8 <= byte_count) {
+            uint64_t word;
+            memcpy(&word, code_bits + next_byte, 8);
+            window |= __builtin_bswap64(word) >> buffered;
+            next_byte += (63 - buffered) >> 3;
+            buffered |= 56;
+            return;
+        }
+        while (buffered <= 56) {
+            const uint64_t byte = next_byte < byte_count ? code_bits[next_byte] : 0;
+            ++next_byte;
+            window |= byte << (56 - buffered);
+            buffered += 8;
+        }
+    };
+    auto consume = [&](uint32_t count) __attribute__((always_inline)) {
+        window <<= count;
+        buffered -= count;
+        read_bits += count;
+    };
+    auto decode_symbol = [&]() __attribute__((always_inline)) -> int {
+        // Topping the window up every time costs less than a guessed branch.
+        refill();
+        const uint32_t entry = fast[window >> table_shift];
+        if (__builtin_expect(entry != 0, 1)) {
+            // A code that runs past N is found once the loop ends.
+            consume(entry & 15);
+            return static_cast<int>(entry >> 9 & 0x1FF);
+        }
+        uint64_t at = read_bits;
+        const int symbol = decode_long_symbol(code_bits, bit_count, at);
+        window = 0;
+        buffered = 0;
+        next_byte = static_cast<uint32_t>(at >> 3);
+        read_bits = at & ~static_cast<uint64_t>(7);
+        refill();
+        consume(static_cast<uint32_t>(at & 7));
+        return symbol;
+    };
+
     uint32_t produced = 0;
-    uint32_t symbols = 0;
-    while (reader.position < bit_count) {
-        const int symbol = decode_symbol(reader);
+    // Every symbol gives at least one byte (a copy's three give four or more),
+    // so the output limit also keeps the symbols within 102,400.
+    while (position() < bit_count) {
+        const int symbol = decode_symbol();
         if (symbol < 0) {
             *reason = "code bits that lead to no symbol";
             return false;
         }
         if (symbol < 256) {
-            if (++symbols > block_output_limit || produced >= block_output_limit) {
+            if (produced >= block_output_limit) {
                 *reason = "a block of more than 102,400 bytes";
                 return false;
             }
             out[produced++] = static_cast<uint8_t>(symbol);
             continue;
         }
-        const int row = reader.position < bit_count ? decode_symbol(reader) : -1;
-        const int column = row >= 0 && reader.position < bit_count ? decode_symbol(reader) : -1;
+        const int row = position() < bit_count ? decode_symbol() : -1;
+        const int column = row >= 0 && position() < bit_count ? decode_symbol() : -1;
         if (column < 0) {
             *reason = "a copy without its source position";
-            return false;
-        }
-        symbols += 3;
-        if (symbols > block_output_limit) {
-            *reason = "a block of more than 102,400 symbols";
             return false;
         }
         const uint32_t length = static_cast<uint32_t>(symbol) - 252;
@@ -211,14 +235,34 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
             *reason = "a block of more than 102,400 bytes";
             return false;
         }
-        // Byte by byte upwards, so an overlapping source repeats a pattern.
-        if (produced - source >= length) {
-            memcpy(out + produced, out + source, length);
+        // Byte by byte upwards, so an overlapping source repeats a pattern. A
+        // source 8 or more bytes back moves in 8-byte steps (two at once, which
+        // covers most copies); a source 1, 2 or 4 bytes back repeats as whole
+        // words of its pattern.
+        uint8_t* const destination = out + produced;
+        const uint8_t* const from = out + source;
+        const uint32_t distance = produced - source;
+        if (distance >= 8) {
+            memcpy(destination, from, 8);
+            memcpy(destination + 8, from + 8, 8);
+            for (uint32_t k = 16; k < length; k += 8)
+                memcpy(destination + k, from + k, 8);
+        } else if ((distance & (distance - 1)) == 0) {
+            uint64_t pattern = 0;
+            memcpy(&pattern, from, distance);
+            for (uint32_t width = distance * 8; width < 64; width *= 2)
+                pattern |= pattern << width;
+            for (uint32_t k = 0; k < length; k += 8)
+                memcpy(destination + k, &pattern, 8);
         } else {
             for (uint32_t k = 0; k < length; ++k)
-                out[produced + k] = out[source + k];
+                destination[k] = from[k];
         }
         produced += length;
+    }
+    if (position() > bit_count) {
+        *reason = "a code running past the bit count";
+        return false;
     }
     d.output_size = produced;
     return true;

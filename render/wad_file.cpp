@@ -58,7 +58,7 @@ bool WadFile::load_bytes(std::vector<uint8_t> bytes, const char* name)
 {
     close();
     file_bytes_ = std::move(bytes);
-    if (check_and_index(name)) {
+    if (check_and_index()) {
         loaded_ = true;
         return true;
     }
@@ -70,7 +70,7 @@ bool WadFile::load_bytes(std::vector<uint8_t> bytes, const char* name)
 // Walks the headers and unpacks every block once into the decoder's block
 // buffer, so nothing past this point can read outside the file or the output
 // buffer.
-bool WadFile::check_and_index(const char* /*name*/)
+bool WadFile::check_and_index()
 {
     error_.clear();
     const uint32_t size = static_cast<uint32_t>(file_bytes_.size());

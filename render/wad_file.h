@@ -40,7 +40,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    bool check_and_index(const char* name);
+    bool check_and_index();
 
     std::vector<uint8_t> file_bytes_;
     std::vector<uint32_t> entry_offsets_;

@@ -8,10 +8,10 @@ namespace {
 
 constexpr uint32_t symbol_total = 320;
 constexpr uint32_t block_limit = 102400;
-constexpr uint32_t min_copy = 4;
+constexpr uint32_t min_copy = 6;
 constexpr uint32_t max_copy = 67;
 constexpr int hash_bits = 15;
-constexpr int chain_depth = 64;
+constexpr int chain_depth = 512;
 // Longest code the encoder emits; Huffman depths are far below this for
 // 102,400 symbols, the limit only guards the 64-bit code arithmetic.
 constexpr uint16_t longest_code = 40;
@@ -44,39 +44,54 @@ std::vector<uint16_t> tokenize(const uint8_t* data, uint32_t size)
         previous[at] = head[h];
         head[h] = static_cast<int32_t>(at);
     };
+    // The longest match at a position; among equal lengths a source 8 or
+    // more bytes back, which the reader copies in whole words.
+    auto longest_match = [&](uint32_t at, uint32_t& source) {
+        uint32_t best = 0;
+        if (at + min_copy > size)
+            return best;
+        const uint32_t limit = std::min(max_copy, size - at);
+        int32_t candidate = head[hash4(data + at)];
+        for (int depth = 0; candidate >= 0 && depth < chain_depth; ++depth) {
+            const uint32_t c = static_cast<uint32_t>(candidate);
+            uint32_t length = 0;
+            while (length < limit && data[c + length] == data[at + length])
+                ++length;
+            if (length > best || (length == best && best && at - source < 8 && at - c >= 8)) {
+                best = length;
+                source = c;
+            }
+            candidate = previous[c];
+        }
+        return best;
+    };
     uint32_t i = 0;
     while (i < size) {
-        uint32_t best_length = 0;
-        uint32_t best_source = 0;
-        if (i + min_copy <= size) {
-            const uint32_t limit = std::min(max_copy, size - i);
-            int32_t candidate = head[hash4(data + i)];
-            for (int depth = 0; candidate >= 0 && depth < chain_depth; ++depth) {
-                const uint32_t c = static_cast<uint32_t>(candidate);
-                uint32_t length = 0;
-                while (length < limit && data[c + length] == data[i + length])
-                    ++length;
-                if (length > best_length) {
-                    best_length = length;
-                    best_source = c;
-                    if (length == limit)
-                        break;
-                }
-                candidate = previous[c];
+        uint32_t source = 0;
+        const uint32_t length = longest_match(i, source);
+        // One step of lazy matching: a longer match at the next byte wins.
+        uint32_t next_source = 0;
+        if (length >= min_copy && length < max_copy) {
+            insert(i);
+            if (longest_match(i + 1, next_source) > length + 1) {
+                symbols.push_back(data[i]);
+                ++i;
+                continue;
             }
-        }
-        if (best_length >= min_copy) {
-            symbols.push_back(static_cast<uint16_t>(252 + best_length));
-            symbols.push_back(static_cast<uint16_t>(best_source / 320));
-            symbols.push_back(static_cast<uint16_t>(best_source % 320));
-            for (uint32_t k = 0; k < best_length; ++k)
-                insert(i + k);
-            i += best_length;
-        } else {
+        } else if (length < min_copy) {
             symbols.push_back(data[i]);
             insert(i);
             ++i;
+            continue;
+        } else {
+            insert(i);
         }
+        symbols.push_back(static_cast<uint16_t>(252 + length));
+        symbols.push_back(static_cast<uint16_t>(source / 320));
+        symbols.push_back(static_cast<uint16_t>(source % 320));
+        for (uint32_t k = 1; k < length; ++k)
+            insert(i + k);
+        i += length;
     }
     return symbols;
 }
