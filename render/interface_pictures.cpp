@@ -110,3 +110,9 @@ void build_interface_resources()
     load_interface_graphics();
     build_glyph_tables();
 }
+
+void close_interface_wad()
+{
+    unload_interface_graphics();
+    interface_wad.close();
+}

@@ -30,6 +30,8 @@ void load_interface_pictures();
 void load_interface_graphics();
 void free_interface_pictures();
 void unload_interface_graphics();
+// Frees the interface pictures, then the interface data file they came from.
+void close_interface_wad();
 void reload_interface_pictures();
 // After a change of window size or full screen, so the pictures match the new format.
 void reload_interface_graphics_if_loaded();

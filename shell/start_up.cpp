@@ -16,17 +16,6 @@
 
 #include <cstring>
 
-namespace {
-
-// The interface pictures are freed together with the interface data file.
-void close_interface_data()
-{
-    unload_interface_graphics();
-    interface_wad.close();
-}
-
-}
-
 void read_command_line(int argument_count, const char* const* arguments)
 {
     if (argument_count != 2)
@@ -65,7 +54,7 @@ bool start_up(void (*loop)())
 
     loop();
 
-    close_interface_data();
+    close_interface_wad();
     video_quit();
     write_settings();
     current_screen = nullptr;
