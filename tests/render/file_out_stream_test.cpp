@@ -1,3 +1,4 @@
+#include "tests/support/test_files.h"
 #include "render/file_out_stream.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<uint8_t> read_all(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    int c;
-    while ((c = fgetc(file)) != EOF)
-        bytes.push_back(static_cast<uint8_t>(c));
-    fclose(file);
-    return bytes;
-}
 
 long file_size(const std::string& path)
 {
@@ -42,7 +30,7 @@ TEST(FileOutStream, WritesLittleEndianWords)
     EXPECT_TRUE(stream.close());
     EXPECT_FALSE(stream.close());
     const std::vector<uint8_t> expected = { 0x78, 0x56, 0x34, 0x12, 0xEF, 0xBE, 'q', 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'o', 'k' };
-    EXPECT_EQ(read_all(path), expected);
+    EXPECT_EQ(read_whole_file(path), expected);
     remove(path.c_str());
 }
 
@@ -61,7 +49,7 @@ TEST(FileOutStream, FlushesAFullBufferWhenTheNextByteArrives)
     fflush(nullptr);
     EXPECT_EQ(file_size(path), static_cast<long>(FileOutStream::buffer_size));
     EXPECT_TRUE(stream.close());
-    EXPECT_EQ(read_all(path), bytes);
+    EXPECT_EQ(read_whole_file(path), bytes);
     remove(path.c_str());
 }
 

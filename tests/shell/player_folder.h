@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/seams.h"
+#include "tests/support/test_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,18 +41,7 @@ public:
     {
         write(relative, std::vector<uint8_t>(text.begin(), text.end()));
     }
-    std::vector<uint8_t> read(const std::string& relative) const
-    {
-        std::vector<uint8_t> bytes;
-        FILE* file = fopen(path(relative).c_str(), "rb");
-        if (!file)
-            return bytes;
-        int c;
-        while ((c = fgetc(file)) != EOF)
-            bytes.push_back(static_cast<uint8_t>(c));
-        fclose(file);
-        return bytes;
-    }
+    std::vector<uint8_t> read(const std::string& relative) const { return read_whole_file(path(relative)); }
     bool exists(const std::string& relative) const
     {
         struct stat info;

@@ -1,3 +1,4 @@
+#include "tests/support/test_files.h"
 #include "render/wad_file.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,11 @@
 
 namespace {
 
-std::vector<uint8_t> read_file(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    int c;
-    while ((c = fgetc(file)) != EOF)
-        bytes.push_back(static_cast<uint8_t>(c));
-    fclose(file);
-    return bytes;
-}
-
 // The first entries of the real world data file, cut at an entry boundary:
 // small enough to mutate thousands of times, and every kind of block in it.
 std::vector<uint8_t> sample_of_world_file(uint32_t entries)
 {
-    const std::vector<uint8_t> bytes = read_file(std::string(QM_BUILD_DIR) + "/jad.wad");
+    const std::vector<uint8_t> bytes = read_whole_file(std::string(QM_BUILD_DIR) + "/jad.wad");
     size_t offset = 0;
     for (uint32_t i = 0; i < entries && offset + 12 <= bytes.size(); ++i)
         offset += 12 + (bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
