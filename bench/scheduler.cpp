@@ -10,6 +10,7 @@
 #include "shell/random_range.h"
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,13 +19,25 @@
 
 namespace {
 
-template <typename Step> double microseconds_per_call(int calls, Step step)
+// The per-call time of one repetition of `calls` calls, over many repetitions:
+// the best shows the code's own cost, the median what a busy machine adds.
+struct Timing {
+    double best;
+    double median;
+};
+
+template <typename Step> Timing time_calls(int repetitions, int calls, Step step)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        step(i);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(end - start).count() / calls;
+    std::vector<double> per_call;
+    for (int r = 0; r < repetitions; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i)
+            step(i);
+        const auto end = std::chrono::steady_clock::now();
+        per_call.push_back(std::chrono::duration<double, std::micro>(end - start).count() / calls);
+    }
+    std::sort(per_call.begin(), per_call.end());
+    return { per_call.front(), per_call[per_call.size() / 2] };
 }
 
 // One item in `spacing` introduced, with histories that spread them over
@@ -75,18 +88,18 @@ int main()
             registry.add(item.get());
         fill_history(registry, now, spacing);
         int found = 0;
-        const double pick = microseconds_per_call(2000, [&](int) {
+        const Timing pick = time_calls(200, 20, [&](int) {
             if (StudyItem* item = registry.pick_best(0, deck_size)) {
                 ++found;
                 registry.find_by_item(item)->release();
             }
         });
-        const double best
-            = microseconds_per_call(2000, [&](int) { (void)registry.best_priority(0, deck_size); });
-        std::printf(
-            "pick_best over %d items, %d introduced: %.2f us per call (%d found; goal: under 50 us)\n",
-            deck_size, (deck_size + spacing - 1) / spacing, pick, found);
-        std::printf("best_priority over the same: %.2f us per call\n", best);
+        const Timing best = time_calls(200, 20, [&](int) { (void)registry.best_priority(0, deck_size); });
+        std::printf("pick_best over %d items, %d introduced: best %.2f us, median %.2f us per call "
+                    "(%d found; goal: under 50 us)\n",
+            deck_size, (deck_size + spacing - 1) / spacing, pick.best, pick.median, found);
+        std::printf("best_priority over the same: best %.2f us, median %.2f us per call\n", best.best,
+            best.median);
     }
 
     // The kanji for ten thousand with its readings, in EUC-JP.
@@ -102,12 +115,13 @@ int main()
     const char* const typed[] = { "tenthousand", "tenthuosand", "10000", "myraid", "ban", "wrongword" };
     int sink = 0;
     for (const char* answer : typed) {
-        const double grade
-            = microseconds_per_call(100000, [&](int) { sink += keyword.grade_answer(answer); });
-        std::printf(
-            "grade_answer \"%s\" (kanji keyword): %.3f us per call (goal: under 5 us)\n", answer, grade);
+        const Timing grade = time_calls(100, 1000, [&](int) { sink += keyword.grade_answer(answer); });
+        std::printf("grade_answer \"%s\" (kanji keyword): best %.3f us, median %.3f us per call "
+                    "(goal: under 5 us)\n",
+            answer, grade.best, grade.median);
     }
-    const double kana_grade = microseconds_per_call(100000, [&](int) { sink += kana.grade_answer("siq"); });
-    std::printf("grade_answer \"siq\" (kana recognition): %.3f us per call\n", kana_grade);
+    const Timing kana_grade = time_calls(100, 1000, [&](int) { sink += kana.grade_answer("siq"); });
+    std::printf("grade_answer \"siq\" (kana recognition): best %.3f us, median %.3f us per call\n",
+        kana_grade.best, kana_grade.median);
     return sink == 42 ? 1 : 0;
 }

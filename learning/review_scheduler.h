@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <limits>
 
 // Ratings with a fixed meaning; a rating of 0 or more may be asked now.
 constexpr double rating_not_yet = -1.0;
@@ -27,28 +28,42 @@ class ReviewScheduler {
 public:
     explicit ReviewScheduler(const TrainerTuning& tuning);
 
-    // The rating of a record at record time now. The phase tests are those of
-    // ItemRecord, worked out together: introduction (first seen less than
-    // 21600 s ago), correction (missed this session after that) and review (not
-    // answered this session and last seen on an earlier day).
+    // The rating of a record at record time now.
     double rate(const ItemRecord& record, uint32_t now) const
     {
+        return max_rating(record, now, -std::numeric_limits<double>::infinity());
+    }
+
+    // The larger of the record's rating and `floor`, for the walks that look
+    // for the highest rating. A review rating is at most random_key * 0.000001,
+    // so a review item that cannot beat the floor is passed over without
+    // working out its review level and interval.
+    //
+    // The phase tests are those of ItemRecord, worked out together: introduction
+    // (first seen less than 21600 s ago), correction (missed this session after
+    // that) and review (not answered this session and last seen on an earlier day).
+    double max_rating(const ItemRecord& record, uint32_t now, double floor) const
+    {
+        const auto above_floor = [floor](double rating) { return rating > floor ? rating : floor; };
         if (record.sightings == 0)
-            return rating_no_phase;
+            return above_floor(rating_no_phase);
         if (now - record.first_seen_time < same_day_seconds) {
             if (holds_back_first_sight && record.counted_rights >= record.sightings)
-                return rating_held_back;
+                return above_floor(rating_held_back);
             if (introduction_limit && record.reinforcement_count > introduction_limit)
-                return rating_held_back;
-            return reinforcement_rating(record, now, introduction_factor);
+                return above_floor(rating_held_back);
+            return above_floor(reinforcement_rating(record, now, introduction_factor));
         }
         if (record.session_misses > 0) {
             if (correction_limit && record.reinforcement_count > correction_limit)
-                return rating_held_back;
-            return reinforcement_rating(record, now, correction_factor);
+                return above_floor(rating_held_back);
+            return above_floor(reinforcement_rating(record, now, correction_factor));
         }
         if (record.session_rights != 0)
-            return rating_no_phase;
+            return above_floor(rating_no_phase);
+        const double due_rating = record.random_key * 0.000001;
+        if (due_rating <= floor)
+            return floor;
         // Last seen today: in no phase; on an earlier day but fewer whole days
         // ago than the interval of its review level: held back; else due.
         // Selected without branches, since which one holds is as good as random.
@@ -56,8 +71,8 @@ public:
         const int64_t level = review_level(record);
         const uint64_t due_after
             = level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
-        const double ratings[3] = { rating_no_phase, rating_held_back, record.random_key * 0.000001 };
-        return ratings[(rest >= same_day_seconds) + (rest >= due_after)];
+        const double ratings[3] = { rating_no_phase, rating_held_back, due_rating };
+        return above_floor(ratings[(rest >= same_day_seconds) + (rest >= due_after)]);
     }
 
 private:
