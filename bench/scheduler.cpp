@@ -1,6 +1,7 @@
 // Times the scheduler's choice of the best item over a deck of 6,071 items and
 // the grading of one typed answer.
 
+#include "learning/item_filter.h"
 #include "learning/item_registry.h"
 #include "learning/kana_recognition_item.h"
 #include "learning/kanji_keyword_item.h"
@@ -67,6 +68,29 @@ void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
         registry.record(i).record_miss(now - random_range(600), true);
 }
 
+// Every item last seen within the last six hours, in an earlier session: none
+// may be asked, and every record has to be rated in full.
+void seen_lately(ItemRegistry& registry, uint32_t now)
+{
+    registry.reset_session();
+    for (int i = 1; i < registry.count(); ++i) {
+        ItemRecord& record = registry.record(i);
+        record.last_seen_time = now - random_range(same_day_seconds - 1);
+    }
+}
+
+// The word decks ask a filter about every record they hand out.
+struct AcceptAll : ItemFilter {
+    bool accepts(const StudyItem* item) const override { return item != nullptr; }
+};
+
+struct Scenario {
+    const char* what;
+    int spacing; // one item in `spacing` introduced
+    bool seen_lately;
+    bool filtered;
+};
+
 }
 
 int main()
@@ -81,12 +105,21 @@ int main()
     for (int i = 0; i < WordReadingTable.count; ++i)
         items.push_back(std::make_unique<WordReadingItem>(&WordReadingTable.records[i]));
     const int deck_size = static_cast<int>(items.size());
-    // Every item introduced (the slowest case), and one in six.
-    for (const int spacing : { 1, 6 }) {
+    const Scenario scenarios[] = {
+        { "every item introduced", 1, false, false },
+        { "one in six introduced", 6, false, false },
+        { "every item introduced and seen lately, filtered", 1, true, true },
+    };
+    const AcceptAll accept_all;
+    for (const Scenario& scenario : scenarios) {
         ItemRegistry registry;
         for (const auto& item : items)
             registry.add(item.get());
-        fill_history(registry, now, spacing);
+        fill_history(registry, now, scenario.spacing);
+        if (scenario.seen_lately)
+            seen_lately(registry, now);
+        if (scenario.filtered)
+            registry.add_filter(&accept_all);
         int found = 0;
         const Timing pick = time_calls(200, 20, [&](int) {
             if (StudyItem* item = registry.pick_best(0, deck_size)) {
@@ -95,9 +128,9 @@ int main()
             }
         });
         const Timing best = time_calls(200, 20, [&](int) { (void)registry.best_priority(0, deck_size); });
-        std::printf("pick_best over %d items, %d introduced: best %.2f us, median %.2f us per call "
+        std::printf("pick_best over %d items, %s: best %.2f us, median %.2f us per call "
                     "(%d found; goal: under 50 us)\n",
-            deck_size, (deck_size + spacing - 1) / spacing, pick.best, pick.median, found);
+            deck_size, scenario.what, pick.best, pick.median, found);
         std::printf("best_priority over the same: best %.2f us, median %.2f us per call\n", best.best,
             best.median);
     }

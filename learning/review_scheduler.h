@@ -4,7 +4,6 @@
 #include "shell/settings.h"
 
 #include <cstdint>
-#include <limits>
 
 // Ratings with a fixed meaning; a rating of 0 or more may be asked now.
 constexpr double rating_not_yet = -1.0;
@@ -29,67 +28,27 @@ public:
     explicit ReviewScheduler(const TrainerTuning& tuning);
 
     // The rating of a record at record time now.
-    double rate(const ItemRecord& record, uint32_t now) const
-    {
-        return max_rating(record, now, -std::numeric_limits<double>::infinity());
-    }
+    double rate(const ItemRecord& record, uint32_t now) const;
 
     // The larger of the record's rating and `floor`, for the walks that look
-    // for the highest rating. A review rating is at most random_key * 0.000001,
-    // so a review item that cannot beat the floor is passed over without
-    // working out its review level and interval.
-    //
-    // The phase tests are those of ItemRecord, worked out together: introduction
-    // (first seen less than 21600 s ago), correction (missed this session after
-    // that) and review (not answered this session and last seen on an earlier day).
+    // for the highest rating. Outside introduction and correction every rating
+    // is at most the review rating random_key * 0.000001, so such a record that
+    // cannot beat the floor is passed over without being rated in full.
     double max_rating(const ItemRecord& record, uint32_t now, double floor) const
     {
-        const auto above_floor = [floor](double rating) { return rating > floor ? rating : floor; };
-        if (record.sightings == 0)
-            return above_floor(rating_no_phase);
-        if (now - record.first_seen_time < same_day_seconds) {
-            if (holds_back_first_sight && record.counted_rights >= record.sightings)
-                return above_floor(rating_held_back);
-            if (introduction_limit && record.reinforcement_count > introduction_limit)
-                return above_floor(rating_held_back);
-            return above_floor(reinforcement_rating(record, now, introduction_factor));
-        }
-        if (record.session_misses > 0) {
-            if (correction_limit && record.reinforcement_count > correction_limit)
-                return above_floor(rating_held_back);
-            return above_floor(reinforcement_rating(record, now, correction_factor));
-        }
-        if (record.session_rights != 0)
-            return above_floor(rating_no_phase);
-        const double due_rating = record.random_key * 0.000001;
-        if (due_rating <= floor)
+        const bool at_most_review_rating
+            = (record.sightings == 0) | ((now - record.first_seen_time >= same_day_seconds) & (record.session_misses == 0));
+        if (at_most_review_rating & (record.random_key * 0.000001 <= floor))
             return floor;
-        // Last seen today: in no phase; on an earlier day but fewer whole days
-        // ago than the interval of its review level: held back; else due.
-        // Selected without branches, since which one holds is as good as random.
-        const uint32_t rest = now - record.last_seen_time;
-        const int64_t level = review_level(record);
-        const uint64_t due_after
-            = level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
-        const double ratings[3] = { rating_no_phase, rating_held_back, due_rating };
-        return above_floor(ratings[(rest >= same_day_seconds) + (rest >= due_after)]);
+        const double rating = rate(record, now);
+        return rating > floor ? rating : floor;
     }
 
 private:
     static constexpr int cached_levels = 128;
 
     double reinforcement_rating(const ItemRecord& record, uint32_t now, double factor) const;
-    int64_t review_level(const ItemRecord& record) const
-    {
-        int64_t level;
-        if (review_miss_significance == 10)
-            level = record.long_gap_rights_since_miss;
-        else
-            level = lowered_review_level(record);
-        // Every sighting a counted right answer: the first-sight bonus.
-        const int64_t never_missed = record.counted_rights >= record.sightings;
-        return level + (first_sight_bonus & -never_missed);
-    }
+    int64_t review_level(const ItemRecord& record) const;
     int64_t lowered_review_level(const ItemRecord& record) const;
     // The rest in seconds from which an item of this review level is due: a
     // sighting counts as today for 21600 s and each further 86400 s is a day.
