@@ -68,14 +68,15 @@ void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
         registry.record(i).record_miss(now - random_range(600), true);
 }
 
-// Every item last seen within the last six hours, in an earlier session: none
-// may be asked, and every record has to be rated in full.
-void seen_lately(ItemRegistry& registry, uint32_t now)
+// Every item reviewed a day ago at review level 2 or more, so none is due before
+// tomorrow: nothing may be asked and every record's review interval is needed.
+void held_back(ItemRegistry& registry, uint32_t now)
 {
     registry.reset_session();
     for (int i = 1; i < registry.count(); ++i) {
         ItemRecord& record = registry.record(i);
-        record.last_seen_time = now - random_range(same_day_seconds - 1);
+        record.last_seen_time = now - same_day_seconds - random_range(day_seconds - 1);
+        record.long_gap_rights_since_miss = std::max(record.long_gap_rights_since_miss, 2u);
     }
 }
 
@@ -87,7 +88,7 @@ struct AcceptAll : ItemFilter {
 struct Scenario {
     const char* what;
     int spacing; // one item in `spacing` introduced
-    bool seen_lately;
+    bool held_back;
     bool filtered;
 };
 
@@ -108,7 +109,7 @@ int main()
     const Scenario scenarios[] = {
         { "every item introduced", 1, false, false },
         { "one in six introduced", 6, false, false },
-        { "every item introduced and seen lately, filtered", 1, true, true },
+        { "every item introduced, none due, filtered", 1, true, true },
     };
     const AcceptAll accept_all;
     for (const Scenario& scenario : scenarios) {
@@ -116,18 +117,18 @@ int main()
         for (const auto& item : items)
             registry.add(item.get());
         fill_history(registry, now, scenario.spacing);
-        if (scenario.seen_lately)
-            seen_lately(registry, now);
+        if (scenario.held_back)
+            held_back(registry, now);
         if (scenario.filtered)
             registry.add_filter(&accept_all);
         int found = 0;
-        const Timing pick = time_calls(200, 20, [&](int) {
+        const Timing pick = time_calls(2000, 5, [&](int) {
             if (StudyItem* item = registry.pick_best(0, deck_size)) {
                 ++found;
                 registry.find_by_item(item)->release();
             }
         });
-        const Timing best = time_calls(200, 20, [&](int) { (void)registry.best_priority(0, deck_size); });
+        const Timing best = time_calls(2000, 5, [&](int) { (void)registry.best_priority(0, deck_size); });
         std::printf("pick_best over %d items, %s: best %.2f us, median %.2f us per call "
                     "(%d found; goal: under 50 us)\n",
             deck_size, scenario.what, pick.best, pick.median, found);
@@ -148,12 +149,12 @@ int main()
     const char* const typed[] = { "tenthousand", "tenthuosand", "10000", "myraid", "ban", "wrongword" };
     int sink = 0;
     for (const char* answer : typed) {
-        const Timing grade = time_calls(100, 1000, [&](int) { sink += keyword.grade_answer(answer); });
+        const Timing grade = time_calls(1000, 200, [&](int) { sink += keyword.grade_answer(answer); });
         std::printf("grade_answer \"%s\" (kanji keyword): best %.3f us, median %.3f us per call "
                     "(goal: under 5 us)\n",
             answer, grade.best, grade.median);
     }
-    const Timing kana_grade = time_calls(100, 1000, [&](int) { sink += kana.grade_answer("siq"); });
+    const Timing kana_grade = time_calls(1000, 200, [&](int) { sink += kana.grade_answer("siq"); });
     std::printf("grade_answer \"siq\" (kana recognition): best %.3f us, median %.3f us per call\n",
         kana_grade.best, kana_grade.median);
     return sink == 42 ? 1 : 0;

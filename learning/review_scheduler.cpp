@@ -79,13 +79,8 @@ ReviewScheduler::ReviewScheduler(const TrainerTuning& tuning)
         due_after_seconds[level] = review_due_after(level);
 }
 
-// The phase tests are those of ItemRecord, worked out together: introduction
-// (first seen less than 21600 s ago), correction (missed this session after
-// that) and review (not answered this session and last seen on an earlier day).
-double ReviewScheduler::rate(const ItemRecord& record, uint32_t now) const
+double ReviewScheduler::reinforcement_phase_rating(const ItemRecord& record, uint32_t now) const
 {
-    if (record.sightings == 0)
-        return rating_no_phase;
     if (now - record.first_seen_time < same_day_seconds) {
         if (holds_back_first_sight && record.counted_rights >= record.sightings)
             return rating_held_back;
@@ -93,34 +88,9 @@ double ReviewScheduler::rate(const ItemRecord& record, uint32_t now) const
             return rating_held_back;
         return reinforcement_rating(record, now, introduction_factor);
     }
-    if (record.session_misses > 0) {
-        if (correction_limit && record.reinforcement_count > correction_limit)
-            return rating_held_back;
-        return reinforcement_rating(record, now, correction_factor);
-    }
-    if (record.session_rights != 0)
-        return rating_no_phase;
-    // Last seen today: in no phase; on an earlier day but fewer whole days
-    // ago than the interval of its review level: held back; else due.
-    // Selected without branches, since which one holds is as good as random.
-    const uint32_t rest = now - record.last_seen_time;
-    const int64_t level = review_level(record);
-    const uint64_t due_after
-        = level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
-    const double ratings[3] = { rating_no_phase, rating_held_back, record.random_key * 0.000001 };
-    return ratings[(rest >= same_day_seconds) + (rest >= due_after)];
-}
-
-int64_t ReviewScheduler::review_level(const ItemRecord& record) const
-{
-    int64_t level;
-    if (review_miss_significance == 10)
-        level = record.long_gap_rights_since_miss;
-    else
-        level = lowered_review_level(record);
-    // Every sighting a counted right answer: the first-sight bonus.
-    const int64_t never_missed = record.counted_rights >= record.sightings;
-    return level + (first_sight_bonus & -never_missed);
+    if (correction_limit && record.reinforcement_count > correction_limit)
+        return rating_held_back;
+    return reinforcement_rating(record, now, correction_factor);
 }
 
 uint64_t ReviewScheduler::review_due_after(int64_t level) const
