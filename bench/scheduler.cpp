@@ -1,6 +1,7 @@
 // Times the scheduler's choice of the best item over a deck of 6,071 items and
 // the grading of one typed answer.
 
+#include "learning/item_filter.h"
 #include "learning/item_registry.h"
 #include "learning/kana_recognition_item.h"
 #include "learning/kanji_keyword_item.h"
@@ -10,6 +11,7 @@
 #include "shell/random_range.h"
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -18,13 +20,25 @@
 
 namespace {
 
-template <typename Step> double microseconds_per_call(int calls, Step step)
+// The per-call time of one repetition of `calls` calls, over many repetitions:
+// the best shows the code's own cost, the median what a busy machine adds.
+struct Timing {
+    double best;
+    double median;
+};
+
+template <typename Step> Timing time_calls(int repetitions, int calls, Step step)
 {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        step(i);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(end - start).count() / calls;
+    std::vector<double> per_call;
+    for (int r = 0; r < repetitions; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i)
+            step(i);
+        const auto end = std::chrono::steady_clock::now();
+        per_call.push_back(std::chrono::duration<double, std::micro>(end - start).count() / calls);
+    }
+    std::sort(per_call.begin(), per_call.end());
+    return { per_call.front(), per_call[per_call.size() / 2] };
 }
 
 // One item in `spacing` introduced, with histories that spread them over
@@ -54,6 +68,30 @@ void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
         registry.record(i).record_miss(now - random_range(600), true);
 }
 
+// Every item reviewed a day ago at review level 2 or more, so none is due before
+// tomorrow: nothing may be asked and every record's review interval is needed.
+void held_back(ItemRegistry& registry, uint32_t now)
+{
+    registry.reset_session();
+    for (int i = 1; i < registry.count(); ++i) {
+        ItemRecord& record = registry.record(i);
+        record.last_seen_time = now - same_day_seconds - random_range(day_seconds - 1);
+        record.long_gap_rights_since_miss = std::max(record.long_gap_rights_since_miss, 2u);
+    }
+}
+
+// The word decks ask a filter about every record they hand out.
+struct AcceptAll : ItemFilter {
+    bool accepts(const StudyItem* item) const override { return item != nullptr; }
+};
+
+struct Scenario {
+    const char* what;
+    int spacing; // one item in `spacing` introduced
+    bool held_back;
+    bool filtered;
+};
+
 }
 
 int main()
@@ -68,25 +106,34 @@ int main()
     for (int i = 0; i < WordReadingTable.count; ++i)
         items.push_back(std::make_unique<WordReadingItem>(&WordReadingTable.records[i]));
     const int deck_size = static_cast<int>(items.size());
-    // Every item introduced (the slowest case), and one in six.
-    for (const int spacing : { 1, 6 }) {
+    const Scenario scenarios[] = {
+        { "every item introduced", 1, false, false },
+        { "one in six introduced", 6, false, false },
+        { "every item introduced, none due, filtered", 1, true, true },
+    };
+    const AcceptAll accept_all;
+    for (const Scenario& scenario : scenarios) {
         ItemRegistry registry;
         for (const auto& item : items)
             registry.add(item.get());
-        fill_history(registry, now, spacing);
+        fill_history(registry, now, scenario.spacing);
+        if (scenario.held_back)
+            held_back(registry, now);
+        if (scenario.filtered)
+            registry.add_filter(&accept_all);
         int found = 0;
-        const double pick = microseconds_per_call(2000, [&](int) {
+        const Timing pick = time_calls(2000, 5, [&](int) {
             if (StudyItem* item = registry.pick_best(0, deck_size)) {
                 ++found;
                 registry.find_by_item(item)->release();
             }
         });
-        const double best
-            = microseconds_per_call(2000, [&](int) { (void)registry.best_priority(0, deck_size); });
-        std::printf(
-            "pick_best over %d items, %d introduced: %.2f us per call (%d found; goal: under 50 us)\n",
-            deck_size, (deck_size + spacing - 1) / spacing, pick, found);
-        std::printf("best_priority over the same: %.2f us per call\n", best);
+        const Timing best = time_calls(2000, 5, [&](int) { (void)registry.best_priority(0, deck_size); });
+        std::printf("pick_best over %d items, %s: best %.2f us, median %.2f us per call "
+                    "(%d found; goal: under 50 us)\n",
+            deck_size, scenario.what, pick.best, pick.median, found);
+        std::printf("best_priority over the same: best %.2f us, median %.2f us per call\n", best.best,
+            best.median);
     }
 
     // The kanji for ten thousand with its readings, in EUC-JP.
@@ -102,12 +149,13 @@ int main()
     const char* const typed[] = { "tenthousand", "tenthuosand", "10000", "myraid", "ban", "wrongword" };
     int sink = 0;
     for (const char* answer : typed) {
-        const double grade
-            = microseconds_per_call(100000, [&](int) { sink += keyword.grade_answer(answer); });
-        std::printf(
-            "grade_answer \"%s\" (kanji keyword): %.3f us per call (goal: under 5 us)\n", answer, grade);
+        const Timing grade = time_calls(1000, 200, [&](int) { sink += keyword.grade_answer(answer); });
+        std::printf("grade_answer \"%s\" (kanji keyword): best %.3f us, median %.3f us per call "
+                    "(goal: under 5 us)\n",
+            answer, grade.best, grade.median);
     }
-    const double kana_grade = microseconds_per_call(100000, [&](int) { sink += kana.grade_answer("siq"); });
-    std::printf("grade_answer \"siq\" (kana recognition): %.3f us per call\n", kana_grade);
+    const Timing kana_grade = time_calls(1000, 200, [&](int) { sink += kana.grade_answer("siq"); });
+    std::printf("grade_answer \"siq\" (kana recognition): best %.3f us, median %.3f us per call\n",
+        kana_grade.best, kana_grade.median);
     return sink == 42 ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -347,6 +348,10 @@ StudyItem* ItemRegistry::first_flagged(int n)
     return nullptr;
 }
 
+// The first record of the window with the highest rating among the eligible
+// ones (later records replace it only with a strictly higher rating), or 0.
+// Each record is rated only against the best so far, and the filters are asked
+// only about a record that would replace it.
 int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
 {
     const uint32_t now = record_now();
@@ -355,18 +360,19 @@ int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
     const ItemRecord* const all = records.data();
     const bool filtered = !filters.empty();
     int best = 0;
-    double best_so_far = rating_none_eligible;
+    // Lower than every rating, so the first eligible record is kept.
+    double best_so_far = -std::numeric_limits<double>::infinity();
     for (int i = span.first; i < span.end; ++i) {
         const ItemRecord& record = all[i];
-        if (record.taken || !record.seen_and_introduced() || (filtered && !accepts(i)))
+        if (record.taken || !record.seen_and_introduced())
             continue;
-        const double rating = scheduler.rate(record, now);
-        if (best == 0 || rating > best_so_far) {
+        const double rating = scheduler.max_rating(record, now, best_so_far);
+        if (rating > best_so_far && (!filtered || accepts(i))) {
             best = i;
             best_so_far = rating;
         }
     }
-    *best_rating = best_so_far;
+    *best_rating = best == 0 ? rating_none_eligible : best_so_far;
     return best;
 }
 

@@ -79,6 +79,20 @@ ReviewScheduler::ReviewScheduler(const TrainerTuning& tuning)
         due_after_seconds[level] = review_due_after(level);
 }
 
+double ReviewScheduler::reinforcement_phase_rating(const ItemRecord& record, uint32_t now) const
+{
+    if (now - record.first_seen_time < same_day_seconds) {
+        if (holds_back_first_sight && record.counted_rights >= record.sightings)
+            return rating_held_back;
+        if (introduction_limit && record.reinforcement_count > introduction_limit)
+            return rating_held_back;
+        return reinforcement_rating(record, now, introduction_factor);
+    }
+    if (correction_limit && record.reinforcement_count > correction_limit)
+        return rating_held_back;
+    return reinforcement_rating(record, now, correction_factor);
+}
+
 uint64_t ReviewScheduler::review_due_after(int64_t level) const
 {
     const int64_t interval = review_interval_days(review_intensity, level);

@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <limits>
 
 // Ratings with a fixed meaning; a rating of 0 or more may be asked now.
 constexpr double rating_not_yet = -1.0;
@@ -27,42 +28,42 @@ class ReviewScheduler {
 public:
     explicit ReviewScheduler(const TrainerTuning& tuning);
 
-    // The rating of a record at record time now. The phase tests are those of
-    // ItemRecord, worked out together: introduction (first seen less than
-    // 21600 s ago), correction (missed this session after that) and review (not
-    // answered this session and last seen on an earlier day).
+    // The rating of a record at record time now.
     double rate(const ItemRecord& record, uint32_t now) const
     {
-        if (record.sightings == 0)
-            return rating_no_phase;
-        if (now - record.first_seen_time < same_day_seconds) {
-            if (holds_back_first_sight && record.counted_rights >= record.sightings)
-                return rating_held_back;
-            if (introduction_limit && record.reinforcement_count > introduction_limit)
-                return rating_held_back;
-            return reinforcement_rating(record, now, introduction_factor);
-        }
-        if (record.session_misses > 0) {
-            if (correction_limit && record.reinforcement_count > correction_limit)
-                return rating_held_back;
-            return reinforcement_rating(record, now, correction_factor);
-        }
-        if (record.session_rights != 0)
-            return rating_no_phase;
-        // Last seen today: in no phase; on an earlier day but fewer whole days
-        // ago than the interval of its review level: held back; else due.
-        // Selected without branches, since which one holds is as good as random.
+        return max_rating(record, now, -std::numeric_limits<double>::infinity());
+    }
+
+    // The larger of the record's rating and `floor`, for the walks that look
+    // for the highest rating: a record that cannot beat the floor is passed
+    // over as soon as that is certain.
+    //
+    // The phases are those of ItemRecord, worked out together: introduction
+    // (first seen less than 21600 s ago), correction (missed this session after
+    // that) and review (not answered this session and last seen on an earlier
+    // day); a record in none of them rates -1000000.0.
+    double max_rating(const ItemRecord& record, uint32_t now, double floor) const
+    {
+        const auto at_least_floor = [floor](double rating) { return rating > floor ? rating : floor; };
+        const bool seen = record.sightings != 0;
+        if (seen & ((now - record.first_seen_time < same_day_seconds) | (record.session_misses > 0)))
+            return at_least_floor(reinforcement_phase_rating(record, now));
+        // Outside those phases no rating is above the due rating.
+        const double due_rating = record.random_key * 0.000001;
+        if (due_rating <= floor)
+            return floor;
         const uint32_t rest = now - record.last_seen_time;
-        const int64_t level = review_level(record);
-        const uint64_t due_after
-            = level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
-        const double ratings[3] = { rating_no_phase, rating_held_back, record.random_key * 0.000001 };
-        return ratings[(rest >= same_day_seconds) + (rest >= due_after)];
+        if (!(seen & (record.session_rights == 0) & (rest >= same_day_seconds)))
+            return at_least_floor(rating_no_phase);
+        // Held back until the interval of its review level has passed, then due.
+        return rest >= due_after(record) ? due_rating : at_least_floor(rating_held_back);
     }
 
 private:
     static constexpr int cached_levels = 128;
 
+    // The rating of a record in introduction or correction.
+    double reinforcement_phase_rating(const ItemRecord& record, uint32_t now) const;
     double reinforcement_rating(const ItemRecord& record, uint32_t now, double factor) const;
     int64_t review_level(const ItemRecord& record) const
     {
@@ -76,8 +77,14 @@ private:
         return level + (first_sight_bonus & -never_missed);
     }
     int64_t lowered_review_level(const ItemRecord& record) const;
-    // The rest in seconds from which an item of this review level is due: a
-    // sighting counts as today for 21600 s and each further 86400 s is a day.
+    // The rest in seconds from which a record is due for review.
+    uint64_t due_after(const ItemRecord& record) const
+    {
+        const int64_t level = review_level(record);
+        return level >= 0 && level < cached_levels ? due_after_seconds[level] : review_due_after(level);
+    }
+    // The same by review level: a sighting counts as today for 21600 s and each
+    // further 86400 s is a day.
     uint64_t review_due_after(int64_t level) const;
 
     bool holds_back_first_sight;

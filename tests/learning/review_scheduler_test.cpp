@@ -1,12 +1,15 @@
 #include "learning/review_scheduler.h"
 
+#include "learning/item_filter.h"
 #include "learning/item_record.h"
 #include "learning/item_registry.h"
 #include "learning_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -295,6 +298,101 @@ TEST_F(SchedulerRegistryTest, StatusDumpListsIntroducedRecords)
     testing::internal::CaptureStdout();
     registry.status_dump();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "starting status dump\n2 1 0.25 w1\n");
+}
+
+// The choice record by record, as the rule states it: rate every eligible
+// record, keep the first and replace it only by a strictly higher rating.
+int plain_best(const ItemRegistry& registry, int lo, int hi, double* rating)
+{
+    int best = 0;
+    *rating = -1000000000.0;
+    for (int i = std::max(lo, 0) + 1; i < registry.range_end(lo, hi); ++i) {
+        const ItemRecord& record = registry.record(i);
+        if (record.taken || !record.is_introduced() || !registry.accepts(i))
+            continue;
+        const double r = item_priority(record);
+        if (best == 0 || r > *rating) {
+            best = i;
+            *rating = r;
+        }
+    }
+    return best;
+}
+
+TEST_F(SchedulerRegistryTest, PickBestChoosesAsRatingEveryRecordWould)
+{
+    constexpr int size = 200;
+    add_items(size);
+    // Refuses every seventh item.
+    struct RefuseSome : ItemFilter {
+        bool accepts(const StudyItem* item) const override { return std::stoi(item->name() + 1) % 7 != 3; }
+    } filter;
+    registry.add_filter(&filter);
+    // Few distinct keys and rests, so that many ratings tie.
+    const uint32_t keys[] = { 1, 2, 5000, 10000 };
+    const uint32_t rests[] = { 30, 30, 500, 2 * hour, 2 * day, 9 * day, 40 * day };
+    for (int i = 1; i <= size; ++i) {
+        ItemRecord& record = registry.record(i);
+        record.random_key = keys[random_range(4) - 1];
+        if (random_range(8) == 1)
+            continue; // never seen
+        uint32_t time = now - rests[random_range(7) - 1] - random_range(3) * day;
+        if (random_range(10) != 1)
+            record.set_introduced(time);
+        const int answers = static_cast<int>(random_range(6));
+        for (int a = 0; a < answers; ++a) {
+            if (random_range(3) == 1)
+                record.record_miss(time, random_range(4) != 1);
+            else
+                record.record_right(time, random_range(4) != 1);
+            time += static_cast<uint32_t>(random_range(2) == 1 ? random_range(100) : random_range(3 * day));
+        }
+        if (random_range(12) == 1)
+            record.take(0);
+    }
+    registry.reset_session();
+    for (int i = 1; i <= size; ++i) {
+        // Some answered in this session, a few seconds to hours ago.
+        if (random_range(5) == 1) {
+            ItemRecord& record = registry.record(i);
+            const uint32_t rest = rests[random_range(4) - 1];
+            if (random_range(2) == 1)
+                record.record_miss(now - rest, true);
+            else
+                record.record_right(now - rest, true);
+        }
+    }
+
+    const std::vector<std::pair<int, int>> windows = { { 0, size }, { 37, 250 }, { 190, 1000 }, { -5, 60 } };
+    for (int tuning = 0; tuning < 12; ++tuning) {
+        clear_settings();
+        validate_tuning_settings();
+        // The defaults first, then random levels (0 and 11 are outside the range).
+        for (int setting = 0; tuning > 0 && setting < 8; ++setting)
+            set_level(setting, static_cast<int>(random_range(12)) - 1);
+        for (const auto& window : windows) {
+            double expected = 0.0;
+            plain_best(registry, window.first, window.second, &expected);
+            EXPECT_EQ(registry.best_priority(window.first, window.second), expected)
+                << "tuning " << tuning << " window " << window.first;
+        }
+        // Take the best again and again until none rates 0 or more.
+        std::vector<int> picked;
+        for (int pick = 0;; ++pick) {
+            double rating = 0.0;
+            const int expected = plain_best(registry, 0, size, &rating);
+            StudyItem* const item = registry.pick_best(0, size);
+            if (expected == 0 || rating < 0.0) {
+                EXPECT_EQ(item, nullptr) << "tuning " << tuning << " pick " << pick;
+                break;
+            }
+            ASSERT_EQ(item, registry.record(expected).item) << "tuning " << tuning << " pick " << pick;
+            EXPECT_EQ(registry.record(expected).taken, 1u);
+            picked.push_back(expected);
+        }
+        for (const int index : picked)
+            registry.record(index).release();
+    }
 }
 
 }
