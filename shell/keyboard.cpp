@@ -41,9 +41,8 @@ int direction_in(const int* keys, int key)
 
 // How the press being handled was classified by its first handler.
 struct PressState {
-    int depth = 0;
+    const void* event = nullptr;
     bool classified = false;
-    const SDL_KeyboardEvent* event = nullptr;
     bool plain = false;
 };
 PressState press;
@@ -251,13 +250,26 @@ bool write_screenshot()
     return SDL_SaveBMP_RW(draw_target, file, 1) == 0;
 }
 
-KeyEventScope::KeyEventScope()
+KeyEventScope::KeyEventScope(const SDL_Event* event)
 {
-    if (press.depth++ == 0)
-        press.classified = false;
+    if (press.event == event)
+        return;
+    owner_ = true;
+    saved_event_ = press.event;
+    saved_classified_ = press.classified;
+    saved_plain_ = press.plain;
+    press = PressState {};
+    press.event = event;
 }
 
-KeyEventScope::~KeyEventScope() { --press.depth; }
+KeyEventScope::~KeyEventScope()
+{
+    if (!owner_)
+        return;
+    press.event = saved_event_;
+    press.classified = saved_classified_;
+    press.plain = saved_plain_;
+}
 
 void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
 {
@@ -265,7 +277,7 @@ void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
     const int modifiers = event.keysym.mod;
     // The first handler of a press runs its global keys; handlers further out
     // (the parents of a child that passed the key on) only deliver it.
-    const bool first = !press.classified || press.event != &event;
+    const bool first = !press.classified;
 
     if (key == key_f1 && first)
         open_help();
@@ -277,7 +289,6 @@ void handle_key_down(Screen& screen, const SDL_KeyboardEvent& event)
 
     if (first) {
         press.classified = true;
-        press.event = &event;
         press.plain = !has_ctrl(modifiers) && !screen.hotkey_modifier_held(modifiers);
     }
 

@@ -53,14 +53,22 @@ int direction_dy(int direction, int distance);
 bool write_screenshot();
 
 // One key event may pass through several nested handlers (a child, then its
-// parent). The scope spans the outermost handler, so that the global keys of
-// one press act once and every handler classifies the press alike.
+// parent). The scope of the first handler of an event owns its classification,
+// so that the global keys of one press act once and every handler classifies
+// the press alike. Another event handled meanwhile (by a frame loop run inside
+// a handler) gets a classification of its own, and the outer one comes back.
 class KeyEventScope {
 public:
-    KeyEventScope();
+    explicit KeyEventScope(const SDL_Event* event);
     ~KeyEventScope();
     KeyEventScope(const KeyEventScope&) = delete;
     KeyEventScope& operator=(const KeyEventScope&) = delete;
+
+private:
+    bool owner_ = false;
+    const void* saved_event_ = nullptr;
+    bool saved_classified_ = false;
+    bool saved_plain_ = false;
 };
 
 // The key-down and key-up steps of Screen::handle_event after its children.

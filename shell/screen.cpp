@@ -59,7 +59,7 @@ bool Screen::hotkey_modifier_held(int modifiers) const { return hotkey_modifier_
 
 void Screen::handle_event(const SDL_Event* event)
 {
-    const KeyEventScope scope;
+    const KeyEventScope scope(event);
     if (event->type == SDL_KEYDOWN) {
         tick_counter = 0;
         last_repeat_tick = 0;

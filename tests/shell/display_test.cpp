@@ -170,3 +170,27 @@ TEST(Display, ADesktopTooSmallOrUnknownStaysInAWindow)
         EXPECT_FALSE(is_fullscreen());
     }
 }
+
+TEST(Display, WorkSurfacesStayThirtyTwoBitOnASixteenBitDisplay)
+{
+    ScreenDriver driver;
+    ASSERT_TRUE(driver.started());
+    for (const int size : { 4, 5 }) {
+        ASSERT_TRUE(set_window_size(size));
+        // The display hands out a 16-bit surface of the same size.
+        screen_surface = SDL_SetVideoMode(screen_width, screen_height, 16, SDL_SWSURFACE);
+        ASSERT_NE(screen_surface, nullptr);
+        ASSERT_EQ(screen_surface->format->BitsPerPixel, 16);
+        ASSERT_TRUE(allocate_screen());
+        ASSERT_NE(draw_target, screen_surface) << "size " << size;
+        EXPECT_EQ(draw_target->format->BitsPerPixel, 32);
+        EXPECT_EQ(draw_target->format->Rmask, 0x00FF0000u);
+        EXPECT_EQ(scaled_surface->format->BitsPerPixel, 32);
+        EXPECT_EQ(frame_pitch, draw_target->pitch / 4);
+        SDL_FillRect(draw_target, nullptr, 0x00FFFFFF);
+        present_frame();
+        const uint16_t* row = static_cast<const uint16_t*>(screen_surface->pixels)
+            + (screen_height / 2) * (screen_surface->pitch / 2);
+        EXPECT_EQ(row[screen_width / 2], 0xFFFF) << "the blit converts white, size " << size;
+    }
+}

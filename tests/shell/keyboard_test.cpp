@@ -358,3 +358,61 @@ TEST_F(Keyboard, ClosingTheWindowAltF4AndCtrlQQuitAndWriteTheSettings)
         EXPECT_TRUE(folder.exists("playerdata/settings.qms")) << way;
     }
 }
+
+namespace {
+
+// A screen whose Enter runs a loop of frame steps of its own, as a chosen game
+// runs inside the frame step of the menu that started it.
+class LoopingScreen : public ModalScreen {
+public:
+    void draw() override { }
+    void on_char(int character) override
+    {
+        if (character != 13)
+            return;
+        inner.open_over(this);
+        for (int step = 0; step < 12 && current_screen == &inner; ++step) {
+            if (step < 4)
+                ScreenDriver::tap(keys[step].key, keys[step].modifiers, keys[step].unicode);
+            ScreenDriver::advance(1);
+            ScreenDriver::step();
+        }
+    }
+    struct Key {
+        int key, modifiers, unicode;
+    };
+    Key keys[4] = {};
+    KeyScreen inner;
+};
+
+}
+
+TEST_F(Keyboard, KeysOfALoopRunInsideAKeyHandlerAreEachClassifiedAfresh)
+{
+    LoopingScreen outer;
+    outer.open_over(nullptr);
+    // Two plain keys, then Alt+9 and Ctrl+Q.
+    outer.keys[0] = { 'a', 0, 'a' };
+    outer.keys[1] = { 'b', 0, 'b' };
+    outer.keys[2] = { '9', KMOD_LALT, '9' };
+    outer.keys[3] = { 'q', KMOD_LCTRL, 17 };
+    tap_and_step(SDLK_RETURN, 0, 13);
+    EXPECT_EQ(delivered, (std::vector<std::string> { "down 97", "char 97", "down 98", "char 98" }));
+    EXPECT_EQ(scanlines_enabled, 1);
+    EXPECT_EQ(quit_requested, 1);
+    scanlines_enabled = 0;
+
+    // A hotkey first: the plain keys after it still reach the screen.
+    delivered.clear();
+    quit_requested = 0;
+    outer.open_over(nullptr);
+    outer.keys[0] = { '9', KMOD_LALT, '9' };
+    outer.keys[1] = { 'a', 0, 'a' };
+    outer.keys[2] = { SDLK_F1, 0, 0 };
+    outer.keys[3] = { 'b', 0, 'b' };
+    tap_and_step(SDLK_RETURN, 0, 13);
+    EXPECT_EQ(scanlines_enabled, 1);
+    EXPECT_EQ(delivered,
+        (std::vector<std::string> { "down 97", "char 97", "down 282", "char 282", "down 98", "char 98" }));
+    scanlines_enabled = 0;
+}

@@ -1,4 +1,5 @@
 #include "shell/display.h"
+#include "shell/file_access.h"
 #include "shell/loading_screen.h"
 #include "shell/start_up.h"
 #include "shell/write_error_screen.h"
@@ -56,6 +57,23 @@ TEST(StartUp, WithoutASoundInterfaceDataFileTheProgramSaysSoAndExitsWithOne)
             EXPECT_EQ(error, "Couldn't open data file 'qmd.wad'\n");
         EXPECT_FALSE(folder.exists("playerdata/settings.qms")) << "nothing is written";
     }
+}
+
+TEST(StartUp, WithTheDataFilesTheProgramRunsUntilItsWindowIsClosed)
+{
+    const std::string built = QM_BUILD_DIR;
+    if (!file_exists(built + "/qmd.wad") || !file_exists(built + "/jad.wad"))
+        GTEST_SKIP() << "the data files are not built";
+    PlayerFolder folder;
+    // SIGTERM after two seconds reaches the program as a closed window.
+    const std::string command = "cd '" + folder.root() + "' && ln -s '" + built + "/qmd.wad' . && ln -s '"
+        + built + "/jad.wad' . && SDL_VIDEODRIVER=dummy timeout --preserve-status 2 '" + built
+        + "/quillmoor' >out.txt 2>err.txt";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(folder.read("err.txt").empty());
+    EXPECT_EQ(folder.read("playerdata/settings.qms").size(), 4096u);
 }
 
 namespace {
