@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool file_exists(const std::string& path)
@@ -32,6 +33,10 @@ bool write_all(int descriptor, const uint8_t* data, size_t size)
 
 bool replace_file_contents(const std::string& path, const void* data, size_t size)
 {
+    // A file the user marked read-only stays as it is, as it would when written in place.
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
     const std::string temporary = path + ".tmp";
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0)

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 TEST(FileAccess, ReplacingWritesTheWholeFileAndLeavesNoTemporary)
 {
@@ -40,6 +41,19 @@ TEST(FileAccess, AWriteCutShortKeepsTheOldFile)
     signal(SIGXFSZ, SIG_DFL);
 
     EXPECT_FALSE(written);
+    EXPECT_EQ(folder.read("playerdata/file"), old_bytes);
+    EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
+}
+
+TEST(FileAccess, AReadOnlyFileIsNotReplaced)
+{
+    PlayerFolder folder;
+    const std::string path = folder.path("playerdata/file");
+    const std::vector<uint8_t> old_bytes(100, 1);
+    ASSERT_TRUE(replace_file_contents(path, old_bytes.data(), old_bytes.size()));
+    chmod(path.c_str(), 0444);
+    const std::vector<uint8_t> new_bytes(10, 2);
+    EXPECT_FALSE(replace_file_contents(path, new_bytes.data(), new_bytes.size()));
     EXPECT_EQ(folder.read("playerdata/file"), old_bytes);
     EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
 }
