@@ -352,14 +352,34 @@ def split_okurigana(word, reading):
     return head, part
 
 def clean_gloss(g):
-    g = re.sub(r"\([^)]*\)", "", g).strip()
+    # Innermost brackets first, so that nested ones ("dog (Canis (lupus) familiaris)") go whole.
+    while True:
+        shorter = re.sub(r"\([^()]*\)", "", g)
+        if shorter == g:
+            break
+        g = shorter
+    g = re.sub(r"\s+", " ", g).strip()
     g = re.sub(r"^(to|a|an|the) ", "", g)
     return g.strip()
+
+def top_brackets(text):
+    """The texts of the outermost bracket pairs, nested brackets kept inside."""
+    out, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c == "(":
+            if depth == 0:
+                start = i + 1
+            depth += 1
+        elif c == ")" and depth:
+            depth -= 1
+            if depth == 0:
+                out.append(text[start:i])
+    return out
 
 def hint_parts(entry):
     pos = entry["pos"]
     first = entry["senses"][0]["glosses"][0]
-    paren = re.findall(r"\(([^)]*)\)", re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
+    paren = top_brackets(re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
     if any(p.startswith("v") and p not in ("vs",) for p in pos):
         hint2 = "(verb)"
     elif any(p.startswith("adj") and p != "adj-no" for p in pos):
@@ -441,6 +461,9 @@ def take_banded(pool, bands):
         chosen += band[:need]
     return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
 
+# Senses the unhinted meanings leave out: insults and vulgar uses.
+OFFENSIVE_TAGS = {"derog", "vulg", "X"}
+
 def word_record(w, hinted, other_readings=()):
     gloss, kw, accepted = w["meaning"]
     if hinted:
@@ -451,6 +474,8 @@ def word_record(w, hinted, other_readings=()):
         hint = hint2 = None
         senses = []
         for s in w["entry"]["senses"][:3]:
+            if any(t in OFFENSIVE_TAGS for t in s["tags"]):
+                continue
             gl = [clean_gloss(g) for g in s["glosses"]]
             gl = [g for g in gl if g and english_ok(g)]
             if gl and gl[0] not in senses:
