@@ -463,6 +463,8 @@ def take_banded(pool, bands):
 
 # Senses the unhinted meanings leave out: insults and vulgar uses.
 OFFENSIVE_TAGS = {"derog", "vulg", "X"}
+# Sexual senses are left out too, unless they are the word's first meaning.
+SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
 
 def word_record(w, hinted, other_readings=()):
     gloss, kw, accepted = w["meaning"]
@@ -478,7 +480,7 @@ def word_record(w, hinted, other_readings=()):
                 continue
             gl = [clean_gloss(g) for g in s["glosses"]]
             gl = [g for g in gl if g and english_ok(g)]
-            if gl and gl[0] not in senses:
+            if gl and gl[0] not in senses and not (senses and SEXUAL_GLOSS.search(gl[0])):
                 senses.append(gl[0])
         meaning = "/".join(senses) if senses else gloss
         if len(meaning) > 60:
