@@ -313,6 +313,9 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overr
         if k in digits:
             synonyms.append(digits[k])
         parts = [component_name(c, keywords, kanjidic, ids, 0) for c in top_components(ids.get(k, "")) if c != k]
+        # 月 on the left is the flesh radical (肝, 腸), not the moon.
+        if ids.get(k, "").startswith("⿰月") and parts:
+            parts[0] = "flesh 月"
         strokes_only = all(p.split(" ")[0] in STROKE_NAMES for p in parts)
         if k in mnemonic_overrides:
             mnemonic = mnemonic_overrides[k]
