@@ -316,6 +316,9 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overr
         # 月 on the left is the flesh radical (肝, 腸), not the moon.
         if ids.get(k, "").startswith("⿰月") and parts:
             parts[0] = "flesh 月"
+        # 阝 on the left is the hill radical (陸, 階); on the right it is the village.
+        if ids.get(k, "").startswith("⿰阝") and parts:
+            parts[0] = "hill"
         strokes_only = all(p.split(" ")[0] in STROKE_NAMES for p in parts)
         if k in mnemonic_overrides:
             mnemonic = mnemonic_overrides[k]
