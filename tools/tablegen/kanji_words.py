@@ -21,7 +21,7 @@ PRIMITIVE_NAMES = {
     "灬": "fire", "罒": "net", "爫": "claw", "攵": "strike", "攴": "strike", "廴": "stretch",
     "癶": "legs apart", "耂": "old", "覀": "west", "西": "west", "冫": "ice", "⺌": "small", "⺍": "small",
     "⺮": "bamboo", "竹": "bamboo", "𥫗": "bamboo", "月": "moon", "⺼": "flesh", "⺶": "sheep", "⺷": "sheep",
-    "𦍌": "sheep", "⺈": "knife", "⺊": "divining rod", "丷": "horns", "𠂉": "gun", "𠆢": "roof-hat",
+    "𦍌": "sheep", "⺈": "knife", "⺊": "divining rod", "丷": "horns", "𠂉": "slanted top", "𠆢": "peaked roof",
     "乚": "hook", "亅": "hook", "丿": "slash", "丶": "dot", "乙": "fishhook", "丨": "stick", "㇐": "line",
     "匚": "box", "匸": "hiding", "冂": "frame", "凵": "container", "勹": "wrap", "厶": "private",
     "廾": "two hands", "弋": "ceremony", "彐": "broom", "彡": "hair", "戈": "spear", "斤": "axe",
@@ -30,7 +30,7 @@ PRIMITIVE_NAMES = {
     "臼": "mortar", "舛": "dance", "艮": "stopping", "虍": "tiger", "隹": "bird", "雨": "rain",
     "頁": "page", "鬼": "ghost", "黽": "frog", "鼎": "tripod", "夂": "winter", "夊": "slow",
     "巛": "river", "川": "river", "工": "craft", "己": "self", "巾": "cloth", "干": "dry", "幺": "short thread",
-    "广": "dotted cliff", "厂": "cliff", "尸": "corpse", "屮": "sprout", "山": "mountain", "囗": "enclosure",
+    "广": "shelter", "厂": "cliff", "尸": "corpse", "屮": "sprout", "山": "mountain", "囗": "enclosure",
     "夕": "evening", "大": "big", "女": "woman", "子": "child", "寸": "inch", "小": "small", "尢": "lame",
     "⺧": "cow", "牜": "cow", "王": "king", "玉": "jewel", "𤣩": "jewel", "⺩": "jewel", "示": "altar",
     "⺗": "heart", "心": "heart", "手": "hand", "水": "water", "火": "fire", "衣": "clothes", "⻖": "village",
@@ -313,6 +313,12 @@ def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overr
         if k in digits:
             synonyms.append(digits[k])
         parts = [component_name(c, keywords, kanjidic, ids, 0) for c in top_components(ids.get(k, "")) if c != k]
+        # 月 on the left is the flesh radical (肝, 腸), not the moon.
+        if ids.get(k, "").startswith("⿰月") and parts:
+            parts[0] = "flesh 月"
+        # 阝 on the left is the hill radical (陸, 階); on the right it is the village.
+        if ids.get(k, "").startswith("⿰阝") and parts:
+            parts[0] = "hill"
         strokes_only = all(p.split(" ")[0] in STROKE_NAMES for p in parts)
         if k in mnemonic_overrides:
             mnemonic = mnemonic_overrides[k]
@@ -352,14 +358,34 @@ def split_okurigana(word, reading):
     return head, part
 
 def clean_gloss(g):
-    g = re.sub(r"\([^)]*\)", "", g).strip()
+    # Innermost brackets first, so that nested ones ("dog (Canis (lupus) familiaris)") go whole.
+    while True:
+        shorter = re.sub(r"\([^()]*\)", "", g)
+        if shorter == g:
+            break
+        g = shorter
+    g = re.sub(r"\s+", " ", g).strip()
     g = re.sub(r"^(to|a|an|the) ", "", g)
     return g.strip()
+
+def top_brackets(text):
+    """The texts of the outermost bracket pairs, nested brackets kept inside."""
+    out, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c == "(":
+            if depth == 0:
+                start = i + 1
+            depth += 1
+        elif c == ")" and depth:
+            depth -= 1
+            if depth == 0:
+                out.append(text[start:i])
+    return out
 
 def hint_parts(entry):
     pos = entry["pos"]
     first = entry["senses"][0]["glosses"][0]
-    paren = re.findall(r"\(([^)]*)\)", re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
+    paren = top_brackets(re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
     if any(p.startswith("v") and p not in ("vs",) for p in pos):
         hint2 = "(verb)"
     elif any(p.startswith("adj") and p != "adj-no" for p in pos):
@@ -441,6 +467,11 @@ def take_banded(pool, bands):
         chosen += band[:need]
     return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
 
+# Senses the unhinted meanings leave out: insults and vulgar uses.
+OFFENSIVE_TAGS = {"derog", "vulg", "X"}
+# Sexual senses are left out too, unless they are the word's first meaning.
+SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
+
 def word_record(w, hinted, other_readings=()):
     gloss, kw, accepted = w["meaning"]
     if hinted:
@@ -451,9 +482,11 @@ def word_record(w, hinted, other_readings=()):
         hint = hint2 = None
         senses = []
         for s in w["entry"]["senses"][:3]:
+            if any(t in OFFENSIVE_TAGS for t in s["tags"]):
+                continue
             gl = [clean_gloss(g) for g in s["glosses"]]
             gl = [g for g in gl if g and english_ok(g)]
-            if gl and gl[0] not in senses:
+            if gl and gl[0] not in senses and not (senses and SEXUAL_GLOSS.search(gl[0])):
                 senses.append(gl[0])
         meaning = "/".join(senses) if senses else gloss
         if len(meaning) > 60:
