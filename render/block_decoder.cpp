@@ -194,8 +194,9 @@ void unpack_code_lengths(const uint8_t* groups, uint16_t* lengths)
 {
     for (uint32_t g = 0; g < block_symbol_count / 8; ++g) {
         const uint8_t* group = groups + 9 * g;
+        const uint32_t ninth = group[0];
         for (uint32_t k = 0; k < 8; ++k)
-            lengths[8 * g + k] = static_cast<uint16_t>((group[0] >> (7 - k) & 1) << 8 | group[1 + k]);
+            lengths[8 * g + k] = static_cast<uint16_t>((ninth << (k + 1) & 0x100) | group[1 + k]);
     }
 }
 
@@ -213,8 +214,7 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
     const uint32_t table_shift = 64 - table_bits;
     // Two literals at once only while both lie within the bit count and the
     // output limit.
-    const uint64_t pair_bits_end = static_cast<uint64_t>(bit_count) - d.table_bits;
-    const bool pairs_possible = bit_count >= d.table_bits;
+    const int64_t pair_bits_end = static_cast<int64_t>(bit_count) - table_bits;
     // The code bits go through a 64-bit window whose top `buffered` bits are
     // the next bits of the stream; bytes past the code bits read as 0.
     const uint32_t byte_count = bit_count / 8 + (bit_count % 8 != 0);
@@ -278,7 +278,7 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
         // Literals away from both ends go straight from the window; it is
         // topped up only when it holds less than one look-up, which keeps the
         // loads of the code bits off the chain from one look-up to the next.
-        while (__builtin_expect(literals != 0 && pairs_possible && read_bits <= pair_bits_end
+        while (__builtin_expect(literals != 0 && static_cast<int64_t>(read_bits) <= pair_bits_end
                                     && produced < block_output_limit - 1, 1)) {
             // Both bytes are stored; the second counts only for a pair.
             out[produced] = static_cast<uint8_t>(entry >> entry_symbol_shift);
