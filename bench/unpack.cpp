@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int rounds = 60;
+constexpr int rounds = 150;
 
 double now_ms()
 {
@@ -18,23 +18,18 @@ double now_ms()
         .count();
 }
 
-// Best time of one pass over every entry of the file; false when an entry fails.
-bool best_unpack_ms(WadFile& file, double* best_ms, uint64_t* bytes)
+// One pass over every entry of the file, timed; false when an entry fails.
+bool unpack_all(WadFile& file, double* ms, uint64_t* bytes)
 {
-    *best_ms = 1e9;
-    for (int round = 0; round < rounds; ++round) {
-        uint64_t total = 0;
-        const double start = now_ms();
-        for (uint32_t i = 0; i < file.entry_count(); ++i) {
-            if (!file.unpack_entry(i))
-                return false;
-            total += file.last_unpacked_size();
-        }
-        const double ms = now_ms() - start;
-        if (ms < *best_ms)
-            *best_ms = ms;
-        *bytes = total;
+    uint64_t total = 0;
+    const double start = now_ms();
+    for (uint32_t i = 0; i < file.entry_count(); ++i) {
+        if (!file.unpack_entry(i))
+            return false;
+        total += file.last_unpacked_size();
     }
+    *ms = now_ms() - start;
+    *bytes = total;
     return true;
 }
 
@@ -48,24 +43,27 @@ int main()
         if (!files[f].load(std::string(QM_BUILD_DIR) + "/" + names[f], names[f]))
             return 1;
 
-    uint64_t all_bytes = 0;
-    double all_ms = 0;
-    uint32_t all_entries = 0;
-    for (int f = 0; f < 2; ++f) {
-        double ms = 0;
-        uint64_t bytes = 0;
-        if (!best_unpack_ms(files[f], &ms, &bytes)) {
-            fprintf(stderr, "%s: %s\n", names[f], files[f].error().c_str());
-            return 1;
+    // The files take turns round after round, so a busy spell of the machine
+    // spoils a few rounds of both rather than every round of one.
+    double best_ms[2] = { 1e9, 1e9 };
+    uint64_t bytes[2] = { 0, 0 };
+    for (int round = 0; round < rounds; ++round)
+        for (int f = 0; f < 2; ++f) {
+            double ms = 0;
+            if (!unpack_all(files[f], &ms, &bytes[f])) {
+                fprintf(stderr, "%s: %s\n", names[f], files[f].error().c_str());
+                return 1;
+            }
+            if (ms < best_ms[f])
+                best_ms[f] = ms;
         }
+    for (int f = 0; f < 2; ++f)
         printf("unpack %s: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n", names[f], files[f].entry_count(),
-               bytes / 1e6, ms, bytes / 1e6 / (ms / 1000));
-        all_bytes += bytes;
-        all_ms += ms;
-        all_entries += files[f].entry_count();
-    }
-    printf("unpack: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n", all_entries, all_bytes / 1e6, all_ms,
-           all_bytes / 1e6 / (all_ms / 1000));
+               bytes[f] / 1e6, best_ms[f], bytes[f] / 1e6 / (best_ms[f] / 1000));
+    const uint64_t all_bytes = bytes[0] + bytes[1];
+    const double all_ms = best_ms[0] + best_ms[1];
+    printf("unpack: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n", files[0].entry_count() + files[1].entry_count(),
+           all_bytes / 1e6, all_ms, all_bytes / 1e6 / (all_ms / 1000));
 
     // Loading checks every block too: the time a session start spends on it.
     double best_load_ms = 1e9;
