@@ -13,6 +13,9 @@ constexpr uint32_t max_table_bits = 12;
 constexpr uint32_t max_table_size = 1u << max_table_bits;
 constexpr uint16_t max_length = block_symbol_count - 1;
 constexpr uint32_t count_size = 512;
+// Bytes past the output limit that literals and copies may store into, so
+// they can move whole words.
+constexpr uint32_t block_slack = 16;
 
 // Table entry fields; an entry of 0 means "longer code or no code".
 //   bits 0-3   bits taken by the whole entry
@@ -34,8 +37,7 @@ struct DecoderBuffers {
     uint32_t fast[max_table_size];
     uint16_t longest;
     uint32_t table_bits;
-    // Slack after the limit lets literals and copies store whole words.
-    uint8_t block[block_output_limit + 16];
+    uint8_t block[block_output_limit + block_slack];
     uint32_t output_size;
 };
 
@@ -200,15 +202,18 @@ void unpack_code_lengths(const uint8_t* groups, uint16_t* lengths)
     }
 }
 
-bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bit_count,
-                  const char** reason)
+namespace {
+
+// Decodes one block into out, which holds block_output_limit + block_slack
+// bytes; the output size goes to the work area.
+bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
+                       const uint8_t* code_bits, uint32_t bit_count, const char** reason)
 {
     DecoderBuffers& d = decoder_buffers;
     d.output_size = 0;
     if (!build_code(lengths, bit_count, reason))
         return false;
 
-    uint8_t* __restrict const out = d.block;
     const uint32_t* const fast = d.fast;
     const uint32_t table_bits = d.table_bits;
     const uint32_t table_shift = 64 - table_bits;
@@ -351,8 +356,16 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
             for (uint32_t k = 0; k < length; k += 8)
                 memcpy(destination + k, &pattern, 8);
         } else {
-            for (uint32_t k = 0; k < length; ++k)
+            // Other short distances: the first 8 bytes one by one, then 8-byte
+            // steps from the largest multiple of the distance up to 8 back.
+            for (uint32_t k = 0; k < 8; ++k)
                 destination[k] = from[k];
+            const uint32_t step = 8 / distance * distance;
+            for (uint32_t k = step; k < length; k += step) {
+                uint64_t word;
+                memcpy(&word, destination + k - step, 8);
+                memcpy(destination + k, &word, 8);
+            }
         }
         produced += length;
     }
@@ -362,6 +375,14 @@ bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bi
     }
     d.output_size = produced;
     return true;
+}
+
+}
+
+bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bit_count,
+                  const char** reason)
+{
+    return decode_block_into(decoder_buffers.block, lengths, code_bits, bit_count, reason);
 }
 
 const uint8_t* block_buffer() { return decoder_buffers.block; }
@@ -395,14 +416,19 @@ bool unpack_blocks(uint32_t count, const uint8_t* source, uint32_t source_size,
             return false;
         }
         unpack_code_lengths(block, lengths);
-        if (!decode_block(lengths, block + block_header_size, bit_count, reason))
+        // With room for a whole block and its slack the block is decoded in
+        // place; otherwise in the block buffer and copied.
+        const bool in_place = destination
+            && destination_room - written >= block_output_limit + block_slack;
+        uint8_t* const out = in_place ? destination + written : decoder_buffers.block;
+        if (!decode_block_into(out, lengths, block + block_header_size, bit_count, reason))
             return false;
         const uint32_t size = block_output_size();
         if (destination_room - written < size) {
             *reason = "blocks larger than the entry's unpacked size";
             return false;
         }
-        if (destination && size)
+        if (destination && !in_place && size)
             memcpy(destination + written, block_buffer(), size);
         written += size;
         offset += block_header_size + bit_bytes;
