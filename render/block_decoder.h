@@ -21,7 +21,8 @@ void unpack_code_lengths(const uint8_t* groups, uint16_t* lengths);
 bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bit_count,
                   const char** reason);
 
-// The block buffer and the output size of the last decoded block.
+// The block buffer that decode_block fills, and the output size of the last
+// decoded block (unpack_blocks may decode straight into its destination).
 const uint8_t* block_buffer();
 uint32_t block_output_size();
 

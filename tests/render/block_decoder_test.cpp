@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,85 @@ TEST(BlockDecoder, RefusesMalformedBlocks)
         std::string why;
         EXPECT_FALSE(decode(c.block, out, &why)) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
+    }
+}
+
+// A block for a symbol sequence: every distinct symbol (padded with unused
+// numbers up to a power of two) gets the same length, so the code is complete.
+std::vector<uint8_t> block_of_symbols(const std::vector<int>& symbols)
+{
+    std::set<int> used(symbols.begin(), symbols.end());
+    int length = 1;
+    while ((1u << length) < used.size())
+        ++length;
+    for (int filler = 319; used.size() < (1u << length); --filler)
+        used.insert(filler);
+    std::map<int, int> lengths;
+    std::map<int, uint32_t> codes;
+    uint32_t code = 0;
+    for (auto it = used.rbegin(); it != used.rend(); ++it, ++code) {
+        lengths[*it] = length;
+        codes[*it] = code;
+    }
+    std::string bits;
+    for (const int s : symbols)
+        for (int b = length - 1; b >= 0; --b)
+            bits += (codes[s] >> b & 1) ? '1' : '0';
+    return make_block(lengths, bits);
+}
+
+TEST(BlockDecoder, CopiesMatchByteByByteExpansionAtEveryDistance)
+{
+    // 40 distinct-ish bytes, then copies of each length from each distance.
+    std::vector<int> symbols;
+    std::vector<uint8_t> expected;
+    for (int i = 0; i < 40; ++i) {
+        symbols.push_back('a' + i % 23);
+        expected.push_back(static_cast<uint8_t>('a' + i % 23));
+    }
+    for (const uint32_t distance : { 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 16u, 40u }) {
+        for (const uint32_t length : { 4u, 6u, 7u, 8u, 9u, 17u, 67u }) {
+            const uint32_t source = static_cast<uint32_t>(expected.size()) - distance;
+            symbols.push_back(static_cast<int>(length + 252));
+            symbols.push_back(static_cast<int>(source / 320));
+            symbols.push_back(static_cast<int>(source % 320));
+            for (uint32_t k = 0; k < length; ++k)
+                expected.push_back(expected[source + k]);
+            symbols.push_back('z'); // keeps the next copy's source distinct
+            expected.push_back('z');
+        }
+    }
+    std::vector<uint8_t> out;
+    std::string why;
+    ASSERT_TRUE(decode(block_of_symbols(symbols), out, &why)) << why;
+    EXPECT_EQ(out, expected);
+}
+
+TEST(BlockDecoder, LiteralPairsStopAtTheBitCountAndTheOutputLimit)
+{
+    // 'a' 0, 'c' 10, 'b' 11: two 'a' fit one look-up.
+    const std::map<int, int> lengths = { { 'a', 1 }, { 'b', 2 }, { 'c', 2 } };
+    struct Case {
+        const char* name;
+        std::string bits;
+        int64_t bit_count;
+        bool ok;
+        std::string expected;
+    };
+    const std::string full = "10" + std::string(102399, '0'); // 'c', then 'a' up to 102,400 bytes
+    const Case cases[] = {
+        { "an odd start reaches the limit exactly", full, -1, true, "c" + std::string(102399, 'a') },
+        { "one byte past the limit", full + "0", -1, false, "" },
+        { "a pair would cross the bit count", "00000" "111", 5, true, "aaaaa" },
+        { "the last code ends on the bit count", "0000" "11", -1, true, "aaaab" },
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out;
+        std::string why;
+        EXPECT_EQ(decode(make_block(lengths, c.bits, c.bit_count), out, &why), c.ok) << c.name << ": " << why;
+        if (c.ok) {
+            EXPECT_TRUE(std::string(out.begin(), out.end()) == c.expected) << c.name;
+        }
     }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr uint32_t symbol_total = 320;
 constexpr uint32_t block_limit = 102400;
-constexpr uint32_t min_copy = 6;
+// Shorter copies hardly shrink the file and unpack slower than their literals.
+constexpr uint32_t min_copy = 7;
 constexpr uint32_t max_copy = 67;
 constexpr int hash_bits = 15;
 constexpr int chain_depth = 512;
