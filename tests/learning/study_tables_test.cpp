@@ -1,27 +1,14 @@
 #include "learning/study_tables.h"
 #include "render/kana_romaji_table.h"
 
+#include "tests/support/euc_text.h"
+
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
 #include <string>
 
 namespace {
-
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 template <typename Record>
 void expect_ascending_kanji_index(const RecordTable<Record>& table, const char* name)

@@ -1,5 +1,6 @@
-#include "tests/support/test_files.h"
 #include "render/file_out_stream.h"
+
+#include "tests/support/test_files.h"
 
 #include <gtest/gtest.h>
 
