@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr uint32_t shift_masks[8]
@@ -261,87 +265,366 @@ constexpr auto kernel_2x2_to_3x3_scanlines = make_kernel<2, 3, 1>(weights_2x2_to
 constexpr auto kernel_3x3_to_5x5 = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { 0 });
 constexpr auto kernel_3x3_to_5x5_scanlines = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { rows({ 1, 3 }) });
 
-// Four blocks side by side, one in each lane, so that every term works on
-// four pixels at once.
-using Lanes = uint32_t __attribute__((vector_size(16)));
+// Several blocks side by side, one in each lane of a vector, so that every
+// term works on several pixels at once: four lanes in SSE2 registers, eight
+// where the processor has AVX2.
+using Lanes4 = uint32_t __attribute__((vector_size(16)));
+using Lanes8 = uint32_t __attribute__((vector_size(32)));
+template <typename V> constexpr int lanes_in = static_cast<int>(sizeof(V) / sizeof(uint32_t));
+
+// The terms of every output pixel ordered by source, then by falling shift and
+// mask. The terms an output pixel takes from one source pixel then form one
+// sum, and the same sum (or the same tail of it) in another output pixel of
+// the block is computed only once.
+constexpr bool comes_before(const ScaleTerm& a, const ScaleTerm& b)
+{
+    if (a.source != b.source)
+        return a.source < b.source;
+    if (a.shift != b.shift)
+        return a.shift > b.shift;
+    return a.mask > b.mask;
+}
+
+template <size_t N>
+constexpr std::array<OutputPixelTerms, N> grouped_by_source(const std::array<OutputPixelTerms, N>& outputs)
+{
+    std::array<OutputPixelTerms, N> result = outputs;
+    for (OutputPixelTerms& pixel : result)
+        for (int i = 1; i < pixel.count; ++i)
+            for (int j = i; j > 0 && comes_before(pixel.terms[j], pixel.terms[j - 1]); --j) {
+                const ScaleTerm moved = pixel.terms[j];
+                pixel.terms[j] = pixel.terms[j - 1];
+                pixel.terms[j - 1] = moved;
+            }
+    return result;
+}
+
+template <const auto& Kernel> constexpr auto grouped_outputs = grouped_by_source(Kernel.outputs);
 
 template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline Pixel term(const Pixel* block)
 {
-    if constexpr (Mask == 0)
-        return Pixel {};
-    else if constexpr (Shift == 0)
+    if constexpr (Shift == 0)
         return block[Source];
     else
         return (block[Source] >> Shift) & Mask;
 }
 
-template <const auto& Kernel, size_t Output, typename Pixel, size_t... Term>
-inline Pixel output_pixel(const Pixel* block, std::index_sequence<Term...>)
+// The terms T to the last one of the same source, added from the last.
+template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel source_sum(const Pixel* block)
 {
-    return (Pixel {} + ...
-        + term<Kernel.outputs[Output].terms[Term].source, Kernel.outputs[Output].terms[Term].shift,
-            Kernel.outputs[Output].terms[Term].mask>(block));
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    constexpr ScaleTerm first = terms.terms[T];
+    const Pixel value = term<first.source, first.shift, first.mask>(block);
+    if constexpr (T + 1 < terms.count && terms.terms[T + 1].source == first.source)
+        return value + source_sum<Outputs, Output, T + 1>(block);
+    else
+        return value;
 }
 
-template <const auto& Kernel, size_t Output, uint32_t Dark, int B, typename Pixel>
-inline Pixel finished_pixel(const Pixel* block)
+constexpr int next_source(const OutputPixelTerms& terms, int t)
 {
-    const Pixel value = output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {});
-    if constexpr ((Dark & (1u << (Output / B))) != 0)
+    const int source = terms.terms[t].source;
+    while (t < terms.count && terms.terms[t].source == source)
+        ++t;
+    return t;
+}
+
+// The per-source sums from term T on.
+template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel sum_from(const Pixel* block)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    constexpr int next = next_source(terms, T);
+    const Pixel value = source_sum<Outputs, Output, T>(block);
+    if constexpr (next < terms.count)
+        return value + sum_from<Outputs, Output, next>(block);
+    else
+        return value;
+}
+
+template <const auto& Outputs, size_t Output, bool Dark, typename Pixel>
+inline Pixel output_pixel(const Pixel* block)
+{
+    const Pixel value = sum_from<Outputs, Output, 0>(block);
+    if constexpr (Dark)
         return (value >> 1) & 0x7F7F7F7F;
     else
         return value;
 }
 
-template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
+// Picks lane l of the result from pixel Map::at(l) of a run of vectors (pixel
+// n is lane n % N of vector n / N), one shuffle per vector used.
+template <typename Map> constexpr int vector_of(int lane) { return Map::at(lane) / Map::lanes; }
+template <typename Map> constexpr int place_of(int lane) { return Map::at(lane) % Map::lanes; }
+
+template <typename Map> constexpr int first_vector()
+{
+    int first = vector_of<Map>(0);
+    for (int lane = 1; lane < Map::lanes; ++lane)
+        first = vector_of<Map>(lane) < first ? vector_of<Map>(lane) : first;
+    return first;
+}
+
+template <typename Map> constexpr int last_vector()
+{
+    int last = vector_of<Map>(0);
+    for (int lane = 1; lane < Map::lanes; ++lane)
+        last = vector_of<Map>(lane) > last ? vector_of<Map>(lane) : last;
+    return last;
+}
+
+template <typename Map> constexpr bool uses(int vector)
+{
+    for (int lane = 0; lane < Map::lanes; ++lane)
+        if (vector_of<Map>(lane) == vector)
+            return true;
+    return false;
+}
+
+// Shuffle masks: the first vector alone, then each further vector merged in.
+template <typename Map> constexpr uint32_t first_index(int vector, int lane)
+{
+    return static_cast<uint32_t>(vector_of<Map>(lane) == vector ? place_of<Map>(lane) : lane);
+}
+
+template <typename Map> constexpr uint32_t merge_index(int vector, int lane)
+{
+    return static_cast<uint32_t>(vector_of<Map>(lane) == vector ? Map::lanes + place_of<Map>(lane) : lane);
+}
+
+template <typename V, typename Map, size_t... Lane> constexpr V first_mask(int vector, std::index_sequence<Lane...>)
+{
+    return V { first_index<Map>(vector, Lane)... };
+}
+
+template <typename V, typename Map, size_t... Lane> constexpr V merge_mask(int vector, std::index_sequence<Lane...>)
+{
+    return V { merge_index<Map>(vector, Lane)... };
+}
+
+template <typename V, typename Map, int Vector, int Last> inline V merge_from(const V* vectors, V picked)
+{
+    if constexpr (Vector > Last)
+        return picked;
+    else {
+        if constexpr (uses<Map>(Vector)) {
+            constexpr V mask = merge_mask<V, Map>(Vector, std::make_index_sequence<Map::lanes> {});
+            picked = __builtin_shuffle(picked, vectors[Vector], mask);
+        }
+        return merge_from<V, Map, Vector + 1, Last>(vectors, picked);
+    }
+}
+
+// Where every lane comes from a different place, the vectors are first
+// blended lane by lane and then permuted once.
+template <typename Map> constexpr bool distinct_places()
+{
+    for (int a = 0; a < Map::lanes; ++a)
+        for (int b = a + 1; b < Map::lanes; ++b)
+            if (place_of<Map>(a) == place_of<Map>(b))
+                return false;
+    return true;
+}
+
+template <typename Map> constexpr int vector_at_place(int place)
+{
+    for (int lane = 0; lane < Map::lanes; ++lane)
+        if (place_of<Map>(lane) == place)
+            return vector_of<Map>(lane);
+    return first_vector<Map>();
+}
+
+template <typename V, typename Map, size_t... Place>
+constexpr V blend_mask(int vector, std::index_sequence<Place...>)
+{
+    return V { static_cast<uint32_t>(
+        vector_at_place<Map>(static_cast<int>(Place)) == vector ? Map::lanes + Place : Place)... };
+}
+
+template <typename V, typename Map, size_t... Lane> constexpr V place_mask(std::index_sequence<Lane...>)
+{
+    return V { static_cast<uint32_t>(place_of<Map>(static_cast<int>(Lane)))... };
+}
+
+template <typename V, typename Map, int Vector, int Last> inline V blend_from(const V* vectors, V blended)
+{
+    if constexpr (Vector > Last)
+        return blended;
+    else {
+        if constexpr (uses<Map>(Vector)) {
+            constexpr V mask = blend_mask<V, Map>(Vector, std::make_index_sequence<Map::lanes> {});
+            blended = __builtin_shuffle(blended, vectors[Vector], mask);
+        }
+        return blend_from<V, Map, Vector + 1, Last>(vectors, blended);
+    }
+}
+
+template <typename V, typename Map> inline V pick(const V* vectors)
+{
+    constexpr int first = first_vector<Map>();
+    if constexpr (distinct_places<Map>()) {
+        const V blended = blend_from<V, Map, first + 1, last_vector<Map>()>(vectors, vectors[first]);
+        constexpr V mask = place_mask<V, Map>(std::make_index_sequence<Map::lanes> {});
+        return __builtin_shuffle(blended, mask);
+    } else {
+        constexpr V mask = first_mask<V, Map>(first, std::make_index_sequence<Map::lanes> {});
+        return merge_from<V, Map, first + 1, last_vector<Map>()>(vectors, __builtin_shuffle(vectors[first], mask));
+    }
+}
+
+// Column C of N blocks of K pixels that lie side by side.
+template <int N, int K, int C> struct BlockColumn {
+    static constexpr int lanes = N;
+    static constexpr int at(int lane) { return lane * K + C; }
+};
+
+// Vector I of the pixels of N blocks of K columns side by side, taken from
+// the column vectors (column c of the N blocks is vector c).
+template <int N, int K, int I> struct PixelRun {
+    static constexpr int lanes = N;
+    static constexpr int at(int lane) { return (I * N + lane) % K * N + (I * N + lane) / K; }
+};
+
+template <typename V> inline V load_lanes(const uint32_t* pixels)
+{
+    V value;
+    memcpy(&value, pixels, sizeof value);
+    return value;
+}
+
+template <typename V> inline void store_lanes(uint32_t* pixels, const V value) { memcpy(pixels, &value, sizeof value); }
+
+template <typename V, int A, size_t... C>
+inline void load_block_row(const uint32_t* source, V* columns, std::index_sequence<C...>)
+{
+    constexpr int n = lanes_in<V>;
+    V run[A];
+    for (int i = 0; i < A; ++i)
+        run[i] = load_lanes<V>(source + i * n);
+    ((columns[C] = pick<V, BlockColumn<n, A, C>>(run)), ...);
+}
+
+// An odd number of columns: each column vector is permuted once so that its
+// lanes sit where the output vectors need them, and each output vector is
+// then a blend of the permuted columns.
+template <int N, int K> constexpr uint32_t spread_index(int column, int place)
+{
+    for (int vector = 0; vector < K; ++vector)
+        if ((vector * N + place) % K == column)
+            return static_cast<uint32_t>((vector * N + place) / K);
+    return 0;
+}
+
+template <typename V, int K, size_t... Place> constexpr V spread_mask(int column, std::index_sequence<Place...>)
+{
+    return V { spread_index<lanes_in<V>, K>(column, static_cast<int>(Place))... };
+}
+
+template <typename V, int K, size_t... Place> constexpr V join_mask(int vector, int column, std::index_sequence<Place...>)
+{
+    constexpr int n = lanes_in<V>;
+    return V { static_cast<uint32_t>((vector * n + static_cast<int>(Place)) % K == column ? n + Place : Place)... };
+}
+
+template <typename V, int K, int Vector, int Column> inline V join_from(const V* spread, V joined)
+{
+    if constexpr (Column >= K)
+        return joined;
+    else {
+        constexpr V mask = join_mask<V, K>(Vector, Column, std::make_index_sequence<lanes_in<V>> {});
+        return join_from<V, K, Vector, Column + 1>(spread, __builtin_shuffle(joined, spread[Column], mask));
+    }
+}
+
+template <typename V, int K, size_t... C> inline void spread_columns(const V* columns, V* spread, std::index_sequence<C...>)
+{
+    ((spread[C] = __builtin_shuffle(columns[C], spread_mask<V, K>(C, std::make_index_sequence<lanes_in<V>> {}))), ...);
+}
+
+template <typename V, int B, size_t... I>
+inline void store_output_row(const V* columns, uint32_t* out, std::index_sequence<I...>)
+{
+    constexpr int n = lanes_in<V>;
+    if constexpr (B % 2 == 1) {
+        V spread[B];
+        spread_columns<V, B>(columns, spread, std::make_index_sequence<B> {});
+        (store_lanes<V>(out + I * n, join_from<V, B, I, 1>(spread, spread[0])), ...);
+    } else
+        (store_lanes<V>(out + I * n, pick<V, PixelRun<n, B, I>>(columns)), ...);
+}
+
+template <typename V, const auto& Outputs, int A, int B, uint32_t Dark, size_t... Output>
+inline void write_lane_blocks(const V* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+{
+    V columns[B * B];
+    ((columns[Output] = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)), ...);
+    for (int r = 0; r < B; ++r)
+        store_output_row<V, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
+}
+
+template <const auto& Outputs, int B, uint32_t Dark, size_t... Output>
 inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
 {
     ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)]
-         = finished_pixel<Kernel, Output, Dark, B>(block)),
+         = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)),
         ...);
 }
 
-template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
-inline void write_lane_blocks(const Lanes* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+// One row of blocks: A frame rows to B output rows, a vector's lanes of blocks
+// at a time and the blocks left over one by one.
+template <typename V, const auto& Kernel, int A, int B, uint32_t Dark>
+__attribute__((always_inline)) inline void scale_block_row_in(
+    const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
-    const auto store = [&](int row, int column, const Lanes value) {
-        uint32_t* target = out + row * pitch + column;
-        target[0] = value[0];
-        target[B] = value[1];
-        target[2 * B] = value[2];
-        target[3 * B] = value[3];
-    };
-    (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
-         finished_pixel<Kernel, Output, Dark, B>(block)),
-        ...);
-}
-
-// One row of blocks: A frame rows to B output rows.
-template <const auto& Kernel, int A, int B, uint32_t Dark>
-void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
-{
+    constexpr const auto& outputs = grouped_outputs<Kernel>;
+    constexpr int n = lanes_in<V>;
     int j = 0;
-    for (; j + 4 <= blocks; j += 4) {
-        Lanes block[A * A];
+    for (; j + n <= blocks; j += n) {
+        V block[A * A];
         for (int r = 0; r < A; ++r)
-            for (int c = 0; c < A; ++c) {
-                const uint32_t* pixel = source + r * source_pitch + c;
-                block[r * A + c] = Lanes { pixel[0], pixel[A], pixel[2 * A], pixel[3 * A] };
-            }
-        write_lane_blocks<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
-        source += 4 * A;
-        out += 4 * B;
+            load_block_row<V, A>(source + r * source_pitch, block + r * A, std::make_index_sequence<A> {});
+        write_lane_blocks<V, outputs, A, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        source += n * A;
+        out += n * B;
     }
     for (; j < blocks; ++j) {
         uint32_t block[A * A];
         for (int r = 0; r < A; ++r)
             for (int c = 0; c < A; ++c)
                 block[r * A + c] = source[r * source_pitch + c];
-        write_block<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        write_block<outputs, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
         source += A;
         out += B;
     }
 }
+
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row_in<Lanes4, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+__attribute__((target("avx2"))) void scale_block_row_wide(
+    const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row_in<Lanes8, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+bool wide_lanes_available()
+{
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+#else
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+void scale_block_row_wide(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row<Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+bool wide_lanes_available() { return false; }
+#endif
 
 bool output_fits(const PixelFrame& destination, int width, int height)
 {
@@ -356,6 +639,14 @@ uint32_t* output_origin(const PixelFrame& destination, int width, int height)
     return destination.pixels + y * destination.pitch + x;
 }
 
+using BlockRowScaler = void (*)(const uint32_t*, int, uint32_t*, int, int);
+
+template <const auto& Kernel, int A, int B, int Variant> BlockRowScaler block_row_scaler(bool wide)
+{
+    constexpr uint32_t dark = Kernel.dark_rows[Variant % Kernel.dark_rows.size()];
+    return wide ? &scale_block_row_wide<Kernel, A, B, dark> : &scale_block_row<Kernel, A, B, dark>;
+}
+
 template <const auto& Kernel, int A, int B>
 bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
 {
@@ -364,23 +655,14 @@ bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, block_columns * B, block_rows * B))
         return false;
     uint32_t* out = output_origin(destination, block_columns * B, block_rows * B);
+    // Block rows take their darkened rows from variant i modulo the count.
     constexpr int variants = static_cast<int>(Kernel.dark_rows.size());
-    for (int i = 0; i < block_rows; ++i) {
-        const uint32_t* in = source.pixels + i * A * source.pitch;
-        uint32_t* out_row = out + i * B * destination.pitch;
-        const int variant = i % variants;
-        if (variant == 0)
-            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(
-                in, source.pitch, out_row, destination.pitch, block_columns);
-        else if constexpr (variants > 1) {
-            if (variant == 1)
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(
-                    in, source.pitch, out_row, destination.pitch, block_columns);
-            else
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(
-                    in, source.pitch, out_row, destination.pitch, block_columns);
-        }
-    }
+    const bool wide = wide_lanes_available();
+    const BlockRowScaler row_scalers[3] = { block_row_scaler<Kernel, A, B, 0>(wide),
+        block_row_scaler<Kernel, A, B, 1>(wide), block_row_scaler<Kernel, A, B, 2>(wide) };
+    for (int i = 0; i < block_rows; ++i)
+        row_scalers[i % variants](source.pixels + i * A * source.pitch, source.pitch,
+            out + i * B * destination.pitch, destination.pitch, block_columns);
     return true;
 }
 
@@ -450,23 +732,38 @@ bool scale_half(const PixelFrame& source, const PixelFrame& destination)
         return false;
     uint32_t* out = output_origin(destination, 400, 300);
     // Each row: half of (half the left pixel + half the right pixel).
-    const auto pair_mean = [](auto left, auto right) {
-        return ((((left >> 1) & 0x7F7F7F7F) + ((right >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-    };
     for (int i = 0; i < 300; ++i) {
         const uint32_t* upper = source.pixels + 2 * i * source.pitch;
         const uint32_t* lower = upper + source.pitch;
         uint32_t* out_row = out + i * destination.pitch;
-        for (int j = 0; j < 400; j += 4) {
-            const Lanes upper_left = { upper[0], upper[2], upper[4], upper[6] };
-            const Lanes upper_right = { upper[1], upper[3], upper[5], upper[7] };
-            const Lanes lower_left = { lower[0], lower[2], lower[4], lower[6] };
-            const Lanes lower_right = { lower[1], lower[3], lower[5], lower[7] };
-            const Lanes value = pair_mean(upper_left, upper_right) + pair_mean(lower_left, lower_right);
-            memcpy(out_row + j, &value, sizeof value);
-            upper += 8;
-            lower += 8;
+        int x = 0;
+#if defined(__SSE2__)
+        // half(a) + half(b) is the byte average, rounded up, of a and b with
+        // their lowest bits cleared: exact, as the sum is even.
+        const __m128i high_bits = _mm_set1_epi8(static_cast<char>(0xFE));
+        const auto halves = [&](__m128i a, __m128i b) {
+            return _mm_avg_epu8(_mm_and_si128(a, high_bits), _mm_and_si128(b, high_bits));
+        };
+        const auto load = [](const uint32_t* pixels) {
+            return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+        };
+        for (; x + 4 <= 400; x += 4) {
+            const __m128 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 4);
+            const __m128 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 4);
+            const __m128i top = halves(
+                _mm_castps_si128(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0))),
+                _mm_castps_si128(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1))));
+            const __m128i bottom = halves(
+                _mm_castps_si128(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0))),
+                _mm_castps_si128(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out_row + x), halves(top, bottom));
         }
+#else
+        const auto half = [](uint32_t pixel) { return (pixel >> 1) & 0x7F7F7F7F; };
+        for (; x < 400; ++x)
+            out_row[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1]))
+                + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
+#endif
     }
     return true;
 }
