@@ -6,7 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -471,10 +473,20 @@ template <typename V, typename Map> inline V pick(const V* vectors)
     }
 }
 
+// Two output columns are stored by interleaving the lanes within 128-bit
+// halves; for that, eight lanes hold the blocks in the order 0 1 4 5 2 3 6 7.
+template <int N, int B> constexpr int block_in_lane(int lane)
+{
+    if constexpr (B == 2)
+        return lane % 4 / 2 * (N / 2) + lane / 4 * 2 + lane % 2;
+    else
+        return lane;
+}
+
 // Column C of N blocks of K pixels that lie side by side.
-template <int N, int K, int C> struct BlockColumn {
+template <int N, int K, int C, int B> struct BlockColumn {
     static constexpr int lanes = N;
-    static constexpr int at(int lane) { return lane * K + C; }
+    static constexpr int at(int lane) { return block_in_lane<N, B>(lane) * K + C; }
 };
 
 // Vector I of the pixels of N blocks of K columns side by side, taken from
@@ -493,30 +505,78 @@ template <typename V> inline V load_lanes(const uint32_t* pixels)
 
 template <typename V> inline void store_lanes(uint32_t* pixels, const V value) { memcpy(pixels, &value, sizeof value); }
 
-template <typename V, int A, size_t... C>
+// Blocks of four columns (odd output widths only) are loaded by a 4x4
+// transpose within each 128-bit half: with eight lanes the blocks come out in
+// the lane order 0 2 4 6 1 3 5 7, which the stores undo.
+template <int A, int B> constexpr bool transposed_blocks = A == 4 && B % 2 == 1;
+
+template <int N> constexpr int lane_of_block(int block) { return block % (N / 4) * 4 + block / (N / 4); }
+
+enum class Unpack { low_words, high_words, low_pairs, high_pairs };
+
+template <int N> constexpr uint32_t unpack_index(Unpack kind, int lane)
+{
+    const int base = lane / 4 * 4, place = lane % 4;
+    switch (kind) {
+    case Unpack::low_words:
+        return static_cast<uint32_t>(base + place / 2 + (place % 2) * N);
+    case Unpack::high_words:
+        return static_cast<uint32_t>(base + 2 + place / 2 + (place % 2) * N);
+    case Unpack::low_pairs:
+        return static_cast<uint32_t>(base + place % 2 + (place / 2) * N);
+    default:
+        return static_cast<uint32_t>(base + 2 + place % 2 + (place / 2) * N);
+    }
+}
+
+template <typename V, Unpack Kind, size_t... Lane> constexpr V unpack_mask(std::index_sequence<Lane...>)
+{
+    return V { unpack_index<lanes_in<V>>(Kind, static_cast<int>(Lane))... };
+}
+
+template <typename V, Unpack Kind> inline V unpack(const V a, const V b)
+{
+    constexpr V mask = unpack_mask<V, Kind>(std::make_index_sequence<lanes_in<V>> {});
+    return __builtin_shuffle(a, b, mask);
+}
+
+template <typename V, int A, int B, size_t... C>
 inline void load_block_row(const uint32_t* source, V* columns, std::index_sequence<C...>)
 {
     constexpr int n = lanes_in<V>;
     V run[A];
     for (int i = 0; i < A; ++i)
         run[i] = load_lanes<V>(source + i * n);
-    ((columns[C] = pick<V, BlockColumn<n, A, C>>(run)), ...);
+    if constexpr (transposed_blocks<A, B>) {
+        const V low01 = unpack<V, Unpack::low_words>(run[0], run[1]);
+        const V high01 = unpack<V, Unpack::high_words>(run[0], run[1]);
+        const V low23 = unpack<V, Unpack::low_words>(run[2], run[3]);
+        const V high23 = unpack<V, Unpack::high_words>(run[2], run[3]);
+        columns[0] = unpack<V, Unpack::low_pairs>(low01, low23);
+        columns[1] = unpack<V, Unpack::high_pairs>(low01, low23);
+        columns[2] = unpack<V, Unpack::low_pairs>(high01, high23);
+        columns[3] = unpack<V, Unpack::high_pairs>(high01, high23);
+    } else
+        ((columns[C] = pick<V, BlockColumn<n, A, C, B>>(run)), ...);
 }
 
 // An odd number of columns: each column vector is permuted once so that its
 // lanes sit where the output vectors need them, and each output vector is
 // then a blend of the permuted columns.
-template <int N, int K> constexpr uint32_t spread_index(int column, int place)
+template <int N, int K, bool Transposed> constexpr uint32_t spread_index(int column, int place)
 {
     for (int vector = 0; vector < K; ++vector)
-        if ((vector * N + place) % K == column)
-            return static_cast<uint32_t>((vector * N + place) / K);
+        if ((vector * N + place) % K == column) {
+            const int block = (vector * N + place) / K;
+            return static_cast<uint32_t>(Transposed ? lane_of_block<N>(block) : block);
+        }
     return 0;
 }
 
-template <typename V, int K, size_t... Place> constexpr V spread_mask(int column, std::index_sequence<Place...>)
+template <typename V, int K, bool Transposed, size_t... Place>
+constexpr V spread_mask(int column, std::index_sequence<Place...>)
 {
-    return V { spread_index<lanes_in<V>, K>(column, static_cast<int>(Place))... };
+    return V { spread_index<lanes_in<V>, K, Transposed>(column, static_cast<int>(Place))... };
 }
 
 template <typename V, int K, size_t... Place> constexpr V join_mask(int vector, int column, std::index_sequence<Place...>)
@@ -535,19 +595,25 @@ template <typename V, int K, int Vector, int Column> inline V join_from(const V*
     }
 }
 
-template <typename V, int K, size_t... C> inline void spread_columns(const V* columns, V* spread, std::index_sequence<C...>)
+template <typename V, int K, bool Transposed, size_t... C>
+inline void spread_columns(const V* columns, V* spread, std::index_sequence<C...>)
 {
-    ((spread[C] = __builtin_shuffle(columns[C], spread_mask<V, K>(C, std::make_index_sequence<lanes_in<V>> {}))), ...);
+    ((spread[C] = __builtin_shuffle(
+          columns[C], spread_mask<V, K, Transposed>(C, std::make_index_sequence<lanes_in<V>> {}))),
+        ...);
 }
 
-template <typename V, int B, size_t... I>
+template <typename V, int A, int B, size_t... I>
 inline void store_output_row(const V* columns, uint32_t* out, std::index_sequence<I...>)
 {
     constexpr int n = lanes_in<V>;
     if constexpr (B % 2 == 1) {
         V spread[B];
-        spread_columns<V, B>(columns, spread, std::make_index_sequence<B> {});
+        spread_columns<V, B, transposed_blocks<A, B>>(columns, spread, std::make_index_sequence<B> {});
         (store_lanes<V>(out + I * n, join_from<V, B, I, 1>(spread, spread[0])), ...);
+    } else if constexpr (B == 2) {
+        store_lanes<V>(out, unpack<V, Unpack::low_words>(columns[0], columns[1]));
+        store_lanes<V>(out + n, unpack<V, Unpack::high_words>(columns[0], columns[1]));
     } else
         (store_lanes<V>(out + I * n, pick<V, PixelRun<n, B, I>>(columns)), ...);
 }
@@ -558,7 +624,7 @@ inline void write_lane_blocks(const V* block, uint32_t* out, int pitch, std::ind
     V columns[B * B];
     ((columns[Output] = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)), ...);
     for (int r = 0; r < B; ++r)
-        store_output_row<V, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
+        store_output_row<V, A, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
 }
 
 template <const auto& Outputs, int B, uint32_t Dark, size_t... Output>
@@ -581,7 +647,7 @@ __attribute__((always_inline)) inline void scale_block_row_in(
     for (; j + n <= blocks; j += n) {
         V block[A * A];
         for (int r = 0; r < A; ++r)
-            load_block_row<V, A>(source + r * source_pitch, block + r * A, std::make_index_sequence<A> {});
+            load_block_row<V, A, B>(source + r * source_pitch, block + r * A, std::make_index_sequence<A> {});
         write_lane_blocks<V, outputs, A, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
         source += n * A;
         out += n * B;
@@ -624,6 +690,66 @@ void scale_block_row_wide(const uint32_t* source, int source_pitch, uint32_t* ou
 }
 
 bool wide_lanes_available() { return false; }
+#endif
+
+// One output row of the half size from two frame rows: for each row, half of
+// (half the left pixel + half the right pixel), the two row values added.
+// half(a) + half(b) is also the byte average, rounded up, of a and b with
+// their lowest bits cleared: exact, as the sum is even.
+void half_row_narrow(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+#if defined(__SSE2__)
+    const __m128i high_bits = _mm_set1_epi8(static_cast<char>(0xFE));
+    const auto halves = [&](__m128 a, __m128 b) {
+        return _mm_avg_epu8(
+            _mm_and_si128(_mm_castps_si128(a), high_bits), _mm_and_si128(_mm_castps_si128(b), high_bits));
+    };
+    const auto load = [](const uint32_t* pixels) {
+        return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    };
+    for (int x = 0; x < 400; x += 4) {
+        const __m128 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 4);
+        const __m128 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 4);
+        const __m128i top = halves(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i bottom = halves(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+            _mm_avg_epu8(_mm_and_si128(top, high_bits), _mm_and_si128(bottom, high_bits)));
+    }
+#else
+    const auto half = [](uint32_t pixel) { return (pixel >> 1) & 0x7F7F7F7F; };
+    for (int x = 0; x < 400; ++x)
+        out[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1])) + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight output pixels at a time. The in-lane shuffles leave the
+// 64-bit quarters in the order 0 2 1 3, put right before storing.
+__attribute__((target("avx2"))) void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+    const __m256i high_bits = _mm256_set1_epi8(static_cast<char>(0xFE));
+    const auto halves = [&](__m256 a, __m256 b) __attribute__((target("avx2"))) {
+        return _mm256_avg_epu8(_mm256_and_si256(_mm256_castps_si256(a), high_bits),
+            _mm256_and_si256(_mm256_castps_si256(b), high_bits));
+    };
+    const auto load = [](const uint32_t* pixels) __attribute__((target("avx2"))) {
+        return _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)));
+    };
+    for (int x = 0; x < 400; x += 8) {
+        const __m256 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 8);
+        const __m256 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 8);
+        const __m256i top = halves(_mm256_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm256_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i bottom = halves(_mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i value = _mm256_avg_epu8(_mm256_and_si256(top, high_bits), _mm256_and_si256(bottom, high_bits));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute4x64_epi64(value, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+}
+#else
+void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out) { half_row_narrow(upper, lower, out); }
 #endif
 
 bool output_fits(const PixelFrame& destination, int width, int height)
@@ -731,39 +857,10 @@ bool scale_half(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, 400, 300))
         return false;
     uint32_t* out = output_origin(destination, 400, 300);
-    // Each row: half of (half the left pixel + half the right pixel).
+    const auto half_row = wide_lanes_available() ? &half_row_wide : &half_row_narrow;
     for (int i = 0; i < 300; ++i) {
         const uint32_t* upper = source.pixels + 2 * i * source.pitch;
-        const uint32_t* lower = upper + source.pitch;
-        uint32_t* out_row = out + i * destination.pitch;
-        int x = 0;
-#if defined(__SSE2__)
-        // half(a) + half(b) is the byte average, rounded up, of a and b with
-        // their lowest bits cleared: exact, as the sum is even.
-        const __m128i high_bits = _mm_set1_epi8(static_cast<char>(0xFE));
-        const auto halves = [&](__m128i a, __m128i b) {
-            return _mm_avg_epu8(_mm_and_si128(a, high_bits), _mm_and_si128(b, high_bits));
-        };
-        const auto load = [](const uint32_t* pixels) {
-            return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
-        };
-        for (; x + 4 <= 400; x += 4) {
-            const __m128 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 4);
-            const __m128 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 4);
-            const __m128i top = halves(
-                _mm_castps_si128(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0))),
-                _mm_castps_si128(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1))));
-            const __m128i bottom = halves(
-                _mm_castps_si128(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0))),
-                _mm_castps_si128(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out_row + x), halves(top, bottom));
-        }
-#else
-        const auto half = [](uint32_t pixel) { return (pixel >> 1) & 0x7F7F7F7F; };
-        for (; x < 400; ++x)
-            out_row[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1]))
-                + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
-#endif
+        half_row(upper, upper + source.pitch, out + i * destination.pitch);
     }
     return true;
 }
