@@ -43,12 +43,31 @@ template <typename Work> double best_microseconds(Work&& work)
     double best = 1e30;
     int runs = 0;
     const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(400) || runs < 50) {
+    while (Clock::now() - start < std::chrono::milliseconds(80) || runs < 10) {
         const Clock::time_point before = Clock::now();
         work();
         const double took = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
         best = took < best ? took : best;
         ++runs;
+    }
+    return best;
+}
+
+struct Timing {
+    double scaled;
+    double copied;
+};
+
+// Both best times over several rounds that take turns, so that a slow spell
+// of the machine does not fall on only one of the two.
+template <typename Scale, typename Copy> Timing best_of_rounds(Scale&& scale, Copy&& copy)
+{
+    Timing best { 1e30, 1e30 };
+    for (int round = 0; round < 6; ++round) {
+        const double scaled = best_microseconds(scale);
+        const double copied = best_microseconds(copy);
+        best.scaled = scaled < best.scaled ? scaled : best.scaled;
+        best.copied = copied < best.copied ? copied : best.copied;
     }
     return best;
 }
@@ -75,10 +94,11 @@ int main()
         std::vector<uint32_t> out(static_cast<size_t>(scaler.width) * scaler.height);
         std::vector<uint32_t> copy(out.size());
         const PixelFrame destination { out.data(), scaler.width, scaler.width, scaler.height };
-        const double scaled
-            = best_microseconds([&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); });
-        const double copied
-            = best_microseconds([&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
+        const Timing timing = best_of_rounds(
+            [&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); },
+            [&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
+        const double scaled = timing.scaled;
+        const double copied = timing.copied;
         const double ratio = scaled / copied;
         worst = ratio > worst ? ratio : worst;
         printf("%-32s %12.1f %12.1f %8.2f\n", scaler.name, scaled, copied, ratio);
