@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -311,24 +312,73 @@ template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline P
         return (block[Source] >> Shift) & Mask;
 }
 
-// The terms T to the last one of the same source, added from the last.
-template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel source_sum(const Pixel* block)
-{
-    constexpr const OutputPixelTerms& terms = Outputs[Output];
-    constexpr ScaleTerm first = terms.terms[T];
-    const Pixel value = term<first.source, first.shift, first.mask>(block);
-    if constexpr (T + 1 < terms.count && terms.terms[T + 1].source == first.source)
-        return value + source_sum<Outputs, Output, T + 1>(block);
-    else
-        return value;
-}
-
 constexpr int next_source(const OutputPixelTerms& terms, int t)
 {
     const int source = terms.terms[t].source;
     while (t < terms.count && terms.terms[t].source == source)
         ++t;
     return t;
+}
+
+// The terms from T to the last one of the same source, for one channel value.
+// Every term adds fixed amounts for some bits of the channel, so the sum is
+// the value of the low nibble plus the value of the high nibble.
+template <const auto& Outputs, size_t Output, int T> constexpr std::array<uint8_t, 32> nibble_table(int nibble_shift)
+{
+    const OutputPixelTerms& terms = Outputs[Output];
+    std::array<uint8_t, 32> table {};
+    for (int nibble = 0; nibble < 16; ++nibble) {
+        int value = 0;
+        for (int t = T; t < next_source(terms, T); ++t)
+            value += ((nibble << nibble_shift) >> terms.terms[t].shift) & static_cast<int>(terms.terms[t].mask & 0xFF);
+        table[nibble] = table[nibble + 16] = static_cast<uint8_t>(value);
+    }
+    return table;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+constexpr bool nibble_tables = true;
+
+// The sum of the terms looked up for both nibbles of every channel at once.
+// Written as AVX2 assembly: it is only ever inlined into AVX2 functions, and
+// an intrinsic would need the AVX2 target on every template on the way.
+template <const auto& Outputs, size_t Output, int T> __attribute__((always_inline)) inline Lanes8 nibble_sum(const Lanes8 pixel)
+{
+    alignas(32) static constexpr std::array<uint8_t, 32> low = nibble_table<Outputs, Output, T>(0);
+    alignas(32) static constexpr std::array<uint8_t, 32> high = nibble_table<Outputs, Output, T>(4);
+    Lanes8 low_table, high_table;
+    memcpy(&low_table, low.data(), sizeof low_table);
+    memcpy(&high_table, high.data(), sizeof high_table);
+    Lanes8 low_values = pixel & 0x0F0F0F0F;
+    Lanes8 high_values = (pixel >> 4) & 0x0F0F0F0F;
+    asm("vpshufb %1, %2, %0" : "=x"(low_values) : "x"(low_values), "x"(low_table));
+    asm("vpshufb %1, %2, %0" : "=x"(high_values) : "x"(high_values), "x"(high_table));
+    return low_values + high_values;
+}
+#else
+constexpr bool nibble_tables = false;
+template <const auto& Outputs, size_t Output, int T> Lanes8 nibble_sum(Lanes8 pixel);
+#endif
+
+// The terms T to the last one of the same source, added from the last. In
+// eight lanes a sum of four or more terms is looked up by nibbles instead: two
+// byte shuffles beat that many shifts and masks, while shorter sums stay on
+// the shift units and leave the shuffle unit to the loads and stores.
+constexpr int nibble_lookup_terms = 4;
+
+template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel source_sum(const Pixel* block)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    constexpr ScaleTerm first = terms.terms[T];
+    if constexpr (nibble_tables && std::is_same_v<Pixel, Lanes8> && next_source(terms, T) - T >= nibble_lookup_terms)
+        return nibble_sum<Outputs, Output, T>(block[first.source]);
+    else {
+        const Pixel value = term<first.source, first.shift, first.mask>(block);
+        if constexpr (T + 1 < terms.count && terms.terms[T + 1].source == first.source)
+            return value + source_sum<Outputs, Output, T + 1>(block);
+        else
+            return value;
+    }
 }
 
 // The per-source sums from term T on.
@@ -671,16 +721,18 @@ void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, in
 
 #if defined(__x86_64__) && defined(__GNUC__)
 template <const auto& Kernel, int A, int B, uint32_t Dark>
-__attribute__((target("avx2"))) void scale_block_row_wide(
+__attribute__((target("avx2"), flatten)) void scale_block_row_wide(
     const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
     scale_block_row_in<Lanes8, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
 }
 
+bool wide_lanes_allowed = true;
+
 bool wide_lanes_available()
 {
     static const bool available = __builtin_cpu_supports("avx2");
-    return available;
+    return available && wide_lanes_allowed;
 }
 #else
 template <const auto& Kernel, int A, int B, uint32_t Dark>
@@ -688,6 +740,8 @@ void scale_block_row_wide(const uint32_t* source, int source_pitch, uint32_t* ou
 {
     scale_block_row<Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
 }
+
+bool wide_lanes_allowed = true;
 
 bool wide_lanes_available() { return false; }
 #endif
@@ -974,6 +1028,8 @@ void scale_frame(SDL_Surface* source, SDL_Surface* destination, int size, bool s
     }
     blit_centred(source, destination);
 }
+
+void allow_wide_scaler_lanes(bool allowed) { wide_lanes_allowed = allowed; }
 
 void scale_frame(int size) { scale_frame(draw_target, scale_destination(), size, scanlines_enabled != 0); }
 
