@@ -94,9 +94,9 @@ int main()
         std::vector<uint32_t> out(static_cast<size_t>(scaler.width) * scaler.height);
         std::vector<uint32_t> copy(out.size());
         const PixelFrame destination { out.data(), scaler.width, scaler.width, scaler.height };
-        const Timing timing = best_of_rounds(
-            [&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); },
-            [&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
+        const Timing timing
+            = best_of_rounds([&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); },
+                [&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
         const double scaled = timing.scaled;
         const double copied = timing.copied;
         const double ratio = scaled / copied;

@@ -323,16 +323,24 @@ constexpr int next_source(const OutputPixelTerms& terms, int t)
 // The terms from T to the last one of the same source, for one channel value.
 // Every term adds fixed amounts for some bits of the channel, so the sum is
 // the value of the low nibble plus the value of the high nibble.
-template <const auto& Outputs, size_t Output, int T> constexpr std::array<uint8_t, 32> nibble_table(int nibble_shift)
+template <const auto& Outputs, size_t Output, int T> constexpr int source_sum_of_channel(int channel)
 {
     const OutputPixelTerms& terms = Outputs[Output];
+    int value = 0;
+    for (int t = T; t < next_source(terms, T); ++t)
+        value += (channel >> terms.terms[t].shift) & static_cast<int>(terms.terms[t].mask & 0xFF);
+    return value;
+}
+
+// Both nibble tables, repeated for the two 128-bit halves of a register.
+template <const auto& Outputs, size_t Output, int T>
+constexpr std::array<uint8_t, 32> nibble_table(int nibble_shift)
+{
+    static_assert(source_sum_of_channel<Outputs, Output, T>(255) <= 255, "a channel's sum fits its byte");
     std::array<uint8_t, 32> table {};
-    for (int nibble = 0; nibble < 16; ++nibble) {
-        int value = 0;
-        for (int t = T; t < next_source(terms, T); ++t)
-            value += ((nibble << nibble_shift) >> terms.terms[t].shift) & static_cast<int>(terms.terms[t].mask & 0xFF);
-        table[nibble] = table[nibble + 16] = static_cast<uint8_t>(value);
-    }
+    for (int nibble = 0; nibble < 16; ++nibble)
+        table[nibble] = table[nibble + 16]
+            = static_cast<uint8_t>(source_sum_of_channel<Outputs, Output, T>(nibble << nibble_shift));
     return table;
 }
 
@@ -342,7 +350,8 @@ constexpr bool nibble_tables = true;
 // The sum of the terms looked up for both nibbles of every channel at once.
 // Written as AVX2 assembly: it is only ever inlined into AVX2 functions, and
 // an intrinsic would need the AVX2 target on every template on the way.
-template <const auto& Outputs, size_t Output, int T> __attribute__((always_inline)) inline Lanes8 nibble_sum(const Lanes8 pixel)
+template <const auto& Outputs, size_t Output, int T>
+__attribute__((always_inline)) inline Lanes8 nibble_sum(const Lanes8 pixel)
 {
     alignas(32) static constexpr std::array<uint8_t, 32> low = nibble_table<Outputs, Output, T>(0);
     alignas(32) static constexpr std::array<uint8_t, 32> high = nibble_table<Outputs, Output, T>(4);
@@ -366,11 +375,13 @@ template <const auto& Outputs, size_t Output, int T> Lanes8 nibble_sum(Lanes8 pi
 // the shift units and leave the shuffle unit to the loads and stores.
 constexpr int nibble_lookup_terms = 4;
 
-template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel source_sum(const Pixel* block)
+template <const auto& Outputs, size_t Output, int T, typename Pixel>
+inline Pixel source_sum(const Pixel* block)
 {
     constexpr const OutputPixelTerms& terms = Outputs[Output];
     constexpr ScaleTerm first = terms.terms[T];
-    if constexpr (nibble_tables && std::is_same_v<Pixel, Lanes8> && next_source(terms, T) - T >= nibble_lookup_terms)
+    if constexpr (nibble_tables
+        && std::is_same_v<Pixel, Lanes8> && next_source(terms, T) - T >= nibble_lookup_terms)
         return nibble_sum<Outputs, Output, T>(block[first.source]);
     else {
         const Pixel value = term<first.source, first.shift, first.mask>(block);
@@ -443,12 +454,14 @@ template <typename Map> constexpr uint32_t merge_index(int vector, int lane)
     return static_cast<uint32_t>(vector_of<Map>(lane) == vector ? Map::lanes + place_of<Map>(lane) : lane);
 }
 
-template <typename V, typename Map, size_t... Lane> constexpr V first_mask(int vector, std::index_sequence<Lane...>)
+template <typename V, typename Map, size_t... Lane>
+constexpr V first_mask(int vector, std::index_sequence<Lane...>)
 {
     return V { first_index<Map>(vector, Lane)... };
 }
 
-template <typename V, typename Map, size_t... Lane> constexpr V merge_mask(int vector, std::index_sequence<Lane...>)
+template <typename V, typename Map, size_t... Lane>
+constexpr V merge_mask(int vector, std::index_sequence<Lane...>)
 {
     return V { merge_index<Map>(vector, Lane)... };
 }
@@ -519,7 +532,8 @@ template <typename V, typename Map> inline V pick(const V* vectors)
         return __builtin_shuffle(blended, mask);
     } else {
         constexpr V mask = first_mask<V, Map>(first, std::make_index_sequence<Map::lanes> {});
-        return merge_from<V, Map, first + 1, last_vector<Map>()>(vectors, __builtin_shuffle(vectors[first], mask));
+        return merge_from<V, Map, first + 1, last_vector<Map>()>(
+            vectors, __builtin_shuffle(vectors[first], mask));
     }
 }
 
@@ -553,7 +567,10 @@ template <typename V> inline V load_lanes(const uint32_t* pixels)
     return value;
 }
 
-template <typename V> inline void store_lanes(uint32_t* pixels, const V value) { memcpy(pixels, &value, sizeof value); }
+template <typename V> inline void store_lanes(uint32_t* pixels, const V value)
+{
+    memcpy(pixels, &value, sizeof value);
+}
 
 // Blocks of four columns (odd output widths only) are loaded by a 4x4
 // transpose within each 128-bit half: with eight lanes the blocks come out in
@@ -629,10 +646,12 @@ constexpr V spread_mask(int column, std::index_sequence<Place...>)
     return V { spread_index<lanes_in<V>, K, Transposed>(column, static_cast<int>(Place))... };
 }
 
-template <typename V, int K, size_t... Place> constexpr V join_mask(int vector, int column, std::index_sequence<Place...>)
+template <typename V, int K, size_t... Place>
+constexpr V join_mask(int vector, int column, std::index_sequence<Place...>)
 {
     constexpr int n = lanes_in<V>;
-    return V { static_cast<uint32_t>((vector * n + static_cast<int>(Place)) % K == column ? n + Place : Place)... };
+    return V { static_cast<uint32_t>(
+        (vector * n + static_cast<int>(Place)) % K == column ? n + Place : Place)... };
 }
 
 template <typename V, int K, int Vector, int Column> inline V join_from(const V* spread, V joined)
@@ -720,6 +739,8 @@ void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, in
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// Everything it calls is inlined, so that the nibble lookups' AVX2 assembly
+// always ends up in this AVX2 function.
 template <const auto& Kernel, int A, int B, uint32_t Dark>
 __attribute__((target("avx2"), flatten)) void scale_block_row_wide(
     const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
@@ -774,21 +795,25 @@ void half_row_narrow(const uint32_t* upper, const uint32_t* lower, uint32_t* out
 #else
     const auto half = [](uint32_t pixel) { return (pixel >> 1) & 0x7F7F7F7F; };
     for (int x = 0; x < 400; ++x)
-        out[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1])) + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
+        out[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1]))
+            + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
 #endif
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same eight output pixels at a time. The in-lane shuffles leave the
 // 64-bit quarters in the order 0 2 1 3, put right before storing.
-__attribute__((target("avx2"))) void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+__attribute__((target("avx2"))) void half_row_wide(
+    const uint32_t* upper, const uint32_t* lower, uint32_t* out)
 {
     const __m256i high_bits = _mm256_set1_epi8(static_cast<char>(0xFE));
-    const auto halves = [&](__m256 a, __m256 b) __attribute__((target("avx2"))) {
+    const auto halves = [&](__m256 a, __m256 b) __attribute__((target("avx2")))
+    {
         return _mm256_avg_epu8(_mm256_and_si256(_mm256_castps_si256(a), high_bits),
             _mm256_and_si256(_mm256_castps_si256(b), high_bits));
     };
-    const auto load = [](const uint32_t* pixels) __attribute__((target("avx2"))) {
+    const auto load = [](const uint32_t* pixels) __attribute__((target("avx2")))
+    {
         return _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)));
     };
     for (int x = 0; x < 400; x += 8) {
@@ -798,12 +823,17 @@ __attribute__((target("avx2"))) void half_row_wide(const uint32_t* upper, const 
             _mm256_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1)));
         const __m256i bottom = halves(_mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0)),
             _mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m256i value = _mm256_avg_epu8(_mm256_and_si256(top, high_bits), _mm256_and_si256(bottom, high_bits));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute4x64_epi64(value, _MM_SHUFFLE(3, 1, 2, 0)));
+        const __m256i value
+            = _mm256_avg_epu8(_mm256_and_si256(top, high_bits), _mm256_and_si256(bottom, high_bits));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + x), _mm256_permute4x64_epi64(value, _MM_SHUFFLE(3, 1, 2, 0)));
     }
 }
 #else
-void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out) { half_row_narrow(upper, lower, out); }
+void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+    half_row_narrow(upper, lower, out);
+}
 #endif
 
 bool output_fits(const PixelFrame& destination, int width, int height)
