@@ -303,6 +303,7 @@ constexpr std::array<OutputPixelTerms, N> grouped_by_source(const std::array<Out
 }
 
 template <const auto& Kernel> constexpr auto grouped_outputs = grouped_by_source(Kernel.outputs);
+template <const auto& Kernel> constexpr auto plain_outputs = Kernel.outputs;
 
 template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline Pixel term(const Pixel* block)
 {
@@ -404,10 +405,22 @@ template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixe
         return value;
 }
 
+// All terms added in their order, which keeps fewer registers busy.
+template <const auto& Outputs, size_t Output, typename Pixel, size_t... Term>
+inline Pixel plain_sum(const Pixel* block, std::index_sequence<Term...>)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    return (Pixel {} + ...
+        + term<terms.terms[Term].source, terms.terms[Term].shift, terms.terms[Term].mask>(block));
+}
+
 template <const auto& Outputs, size_t Output, bool Dark, typename Pixel>
 inline Pixel output_pixel(const Pixel* block)
 {
-    const Pixel value = sum_from<Outputs, Output, 0>(block);
+    constexpr int count = Outputs[Output].count;
+    const Pixel value = std::is_same_v<Pixel, Lanes4>
+        ? plain_sum<Outputs, Output>(block, std::make_index_sequence<count> {})
+        : sum_from<Outputs, Output, 0>(block);
     if constexpr (Dark)
         return (value >> 1) & 0x7F7F7F7F;
     else
@@ -607,13 +620,15 @@ template <typename V, Unpack Kind> inline V unpack(const V a, const V b)
     return __builtin_shuffle(a, b, mask);
 }
 
+// Four lanes gather their pixels one by one unless a transpose does it.
 template <typename V, int A, int B, size_t... C>
 inline void load_block_row(const uint32_t* source, V* columns, std::index_sequence<C...>)
 {
     constexpr int n = lanes_in<V>;
     V run[A];
-    for (int i = 0; i < A; ++i)
-        run[i] = load_lanes<V>(source + i * n);
+    if constexpr (transposed_blocks<A, B> || n == 8)
+        for (int i = 0; i < A; ++i)
+            run[i] = load_lanes<V>(source + i * n);
     if constexpr (transposed_blocks<A, B>) {
         const V low01 = unpack<V, Unpack::low_words>(run[0], run[1]);
         const V high01 = unpack<V, Unpack::high_words>(run[0], run[1]);
@@ -623,8 +638,10 @@ inline void load_block_row(const uint32_t* source, V* columns, std::index_sequen
         columns[1] = unpack<V, Unpack::high_pairs>(low01, low23);
         columns[2] = unpack<V, Unpack::low_pairs>(high01, high23);
         columns[3] = unpack<V, Unpack::high_pairs>(high01, high23);
-    } else
+    } else if constexpr (n == 8)
         ((columns[C] = pick<V, BlockColumn<n, A, C, B>>(run)), ...);
+    else
+        ((columns[C] = V { source[C], source[A + C], source[2 * A + C], source[3 * A + C] }), ...);
 }
 
 // An odd number of columns: each column vector is permuted once so that its
@@ -687,13 +704,29 @@ inline void store_output_row(const V* columns, uint32_t* out, std::index_sequenc
         (store_lanes<V>(out + I * n, pick<V, PixelRun<n, B, I>>(columns)), ...);
 }
 
+// Eight lanes compute the whole block and then interleave its rows. Four
+// lanes store each output pixel's lanes one by one as soon as it is computed,
+// which keeps few registers busy; SSE2 has no blends and few shuffles.
 template <typename V, const auto& Outputs, int A, int B, uint32_t Dark, size_t... Output>
 inline void write_lane_blocks(const V* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
 {
-    V columns[B * B];
-    ((columns[Output] = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)), ...);
-    for (int r = 0; r < B; ++r)
-        store_output_row<V, A, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
+    if constexpr (lanes_in<V> == 8) {
+        V columns[B * B];
+        ((columns[Output] = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)), ...);
+        for (int r = 0; r < B; ++r)
+            store_output_row<V, A, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
+    } else {
+        const auto store = [&](int row, int column, const V value) {
+            uint32_t* target = out + row * pitch + column;
+            target[0] = value[0];
+            target[B] = value[1];
+            target[2 * B] = value[2];
+            target[3 * B] = value[3];
+        };
+        (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
+             output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)),
+            ...);
+    }
 }
 
 template <const auto& Outputs, int B, uint32_t Dark, size_t... Output>
@@ -710,8 +743,8 @@ template <typename V, const auto& Kernel, int A, int B, uint32_t Dark>
 __attribute__((always_inline)) inline void scale_block_row_in(
     const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
-    constexpr const auto& outputs = grouped_outputs<Kernel>;
     constexpr int n = lanes_in<V>;
+    constexpr const auto& outputs = n == 8 ? grouped_outputs<Kernel> : plain_outputs<Kernel>;
     int j = 0;
     for (; j + n <= blocks; j += n) {
         V block[A * A];
