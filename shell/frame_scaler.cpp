@@ -771,6 +771,8 @@ void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, in
     scale_block_row_in<Lanes4, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
 }
 
+bool wide_lanes_allowed = true;
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // Everything it calls is inlined, so that the nibble lookups' AVX2 assembly
 // always ends up in this AVX2 function.
@@ -780,8 +782,6 @@ __attribute__((target("avx2"), flatten)) void scale_block_row_wide(
 {
     scale_block_row_in<Lanes8, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
 }
-
-bool wide_lanes_allowed = true;
 
 bool wide_lanes_available()
 {
@@ -794,8 +794,6 @@ void scale_block_row_wide(const uint32_t* source, int source_pitch, uint32_t* ou
 {
     scale_block_row<Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
 }
-
-bool wide_lanes_allowed = true;
 
 bool wide_lanes_available() { return false; }
 #endif
