@@ -1,5 +1,5 @@
 // Time per frame of every frame scaler on an 800x600 frame, beside a plain
-// memcpy of the same output frame.
+// memcpy of the same output frame; both are the best of many runs.
 
 #include "shell/frame_scaler.h"
 
@@ -35,18 +35,41 @@ const Scaler scalers[] = {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename Work> double microseconds_per_run(Work&& work)
+// The shortest of many timed runs: the machine is shared, and other work only
+// ever makes a run slower.
+template <typename Work> double best_microseconds(Work&& work)
 {
     work();
+    double best = 1e30;
     int runs = 0;
     const Clock::time_point start = Clock::now();
-    Clock::time_point now = start;
-    while (now - start < std::chrono::milliseconds(300) || runs < 10) {
+    while (Clock::now() - start < std::chrono::milliseconds(80) || runs < 10) {
+        const Clock::time_point before = Clock::now();
         work();
+        const double took = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
+        best = took < best ? took : best;
         ++runs;
-        now = Clock::now();
     }
-    return std::chrono::duration<double, std::micro>(now - start).count() / runs;
+    return best;
+}
+
+struct Timing {
+    double scaled;
+    double copied;
+};
+
+// Both best times over several rounds that take turns, so that a slow spell
+// of the machine does not fall on only one of the two.
+template <typename Scale, typename Copy> Timing best_of_rounds(Scale&& scale, Copy&& copy)
+{
+    Timing best { 1e30, 1e30 };
+    for (int round = 0; round < 6; ++round) {
+        const double scaled = best_microseconds(scale);
+        const double copied = best_microseconds(copy);
+        best.scaled = scaled < best.scaled ? scaled : best.scaled;
+        best.copied = copied < best.copied ? copied : best.copied;
+    }
+    return best;
 }
 
 }
@@ -62,7 +85,7 @@ int main()
     // Reading the source alone costs about this much; the reductions read more
     // than they write.
     std::vector<uint32_t> frame_copy(frame.size());
-    const double source_copy = microseconds_per_run(
+    const double source_copy = best_microseconds(
         [&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); });
     printf("memcpy of the 800x600 source frame: %.1f us\n", source_copy);
     printf("%-32s %12s %12s %8s\n", "scaler", "us/frame", "memcpy us", "ratio");
@@ -71,10 +94,11 @@ int main()
         std::vector<uint32_t> out(static_cast<size_t>(scaler.width) * scaler.height);
         std::vector<uint32_t> copy(out.size());
         const PixelFrame destination { out.data(), scaler.width, scaler.width, scaler.height };
-        const double scaled
-            = microseconds_per_run([&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); });
-        const double copied
-            = microseconds_per_run([&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
+        const Timing timing
+            = best_of_rounds([&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); },
+                [&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
+        const double scaled = timing.scaled;
+        const double copied = timing.copied;
         const double ratio = scaled / copied;
         worst = ratio > worst ? ratio : worst;
         printf("%-32s %12.1f %12.1f %8.2f\n", scaler.name, scaled, copied, ratio);

@@ -4,7 +4,14 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <utility>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -261,87 +268,604 @@ constexpr auto kernel_2x2_to_3x3_scanlines = make_kernel<2, 3, 1>(weights_2x2_to
 constexpr auto kernel_3x3_to_5x5 = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { 0 });
 constexpr auto kernel_3x3_to_5x5_scanlines = make_kernel<3, 5, 1>(weights_3x3_to_5x5, { rows({ 1, 3 }) });
 
-// Four blocks side by side, one in each lane, so that every term works on
-// four pixels at once.
-using Lanes = uint32_t __attribute__((vector_size(16)));
+// Several blocks side by side, one in each lane of a vector, so that every
+// term works on several pixels at once: four lanes in SSE2 registers, eight
+// where the processor has AVX2.
+using Lanes4 = uint32_t __attribute__((vector_size(16)));
+using Lanes8 = uint32_t __attribute__((vector_size(32)));
+template <typename V> constexpr int lanes_in = static_cast<int>(sizeof(V) / sizeof(uint32_t));
+
+// The terms of every output pixel ordered by source, then by falling shift and
+// mask. The terms an output pixel takes from one source pixel then form one
+// sum, and the same sum (or the same tail of it) in another output pixel of
+// the block is computed only once.
+constexpr bool comes_before(const ScaleTerm& a, const ScaleTerm& b)
+{
+    if (a.source != b.source)
+        return a.source < b.source;
+    if (a.shift != b.shift)
+        return a.shift > b.shift;
+    return a.mask > b.mask;
+}
+
+template <size_t N>
+constexpr std::array<OutputPixelTerms, N> grouped_by_source(const std::array<OutputPixelTerms, N>& outputs)
+{
+    std::array<OutputPixelTerms, N> result = outputs;
+    for (OutputPixelTerms& pixel : result)
+        for (int i = 1; i < pixel.count; ++i)
+            for (int j = i; j > 0 && comes_before(pixel.terms[j], pixel.terms[j - 1]); --j) {
+                const ScaleTerm moved = pixel.terms[j];
+                pixel.terms[j] = pixel.terms[j - 1];
+                pixel.terms[j - 1] = moved;
+            }
+    return result;
+}
+
+template <const auto& Kernel> constexpr auto grouped_outputs = grouped_by_source(Kernel.outputs);
+template <const auto& Kernel> constexpr auto plain_outputs = Kernel.outputs;
 
 template <uint8_t Source, uint8_t Shift, uint32_t Mask, typename Pixel> inline Pixel term(const Pixel* block)
 {
-    if constexpr (Mask == 0)
-        return Pixel {};
-    else if constexpr (Shift == 0)
+    if constexpr (Shift == 0)
         return block[Source];
     else
         return (block[Source] >> Shift) & Mask;
 }
 
-template <const auto& Kernel, size_t Output, typename Pixel, size_t... Term>
-inline Pixel output_pixel(const Pixel* block, std::index_sequence<Term...>)
+constexpr int next_source(const OutputPixelTerms& terms, int t)
 {
-    return (Pixel {} + ...
-        + term<Kernel.outputs[Output].terms[Term].source, Kernel.outputs[Output].terms[Term].shift,
-            Kernel.outputs[Output].terms[Term].mask>(block));
+    const int source = terms.terms[t].source;
+    while (t < terms.count && terms.terms[t].source == source)
+        ++t;
+    return t;
 }
 
-template <const auto& Kernel, size_t Output, uint32_t Dark, int B, typename Pixel>
-inline Pixel finished_pixel(const Pixel* block)
+// The terms from T to the last one of the same source, for one channel value.
+// Every term adds fixed amounts for some bits of the channel, so the sum is
+// the value of the low nibble plus the value of the high nibble.
+template <const auto& Outputs, size_t Output, int T> constexpr int source_sum_of_channel(int channel)
 {
-    const Pixel value = output_pixel<Kernel, Output>(block, std::make_index_sequence<max_scale_terms> {});
-    if constexpr ((Dark & (1u << (Output / B))) != 0)
+    const OutputPixelTerms& terms = Outputs[Output];
+    int value = 0;
+    for (int t = T; t < next_source(terms, T); ++t)
+        value += (channel >> terms.terms[t].shift) & static_cast<int>(terms.terms[t].mask & 0xFF);
+    return value;
+}
+
+// Both nibble tables, repeated for the two 128-bit halves of a register.
+template <const auto& Outputs, size_t Output, int T>
+constexpr std::array<uint8_t, 32> nibble_table(int nibble_shift)
+{
+    static_assert(source_sum_of_channel<Outputs, Output, T>(255) <= 255, "a channel's sum fits its byte");
+    std::array<uint8_t, 32> table {};
+    for (int nibble = 0; nibble < 16; ++nibble)
+        table[nibble] = table[nibble + 16]
+            = static_cast<uint8_t>(source_sum_of_channel<Outputs, Output, T>(nibble << nibble_shift));
+    return table;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+constexpr bool nibble_tables = true;
+
+// The sum of the terms looked up for both nibbles of every channel at once.
+// Written as AVX2 assembly: it is only ever inlined into AVX2 functions, and
+// an intrinsic would need the AVX2 target on every template on the way.
+template <const auto& Outputs, size_t Output, int T>
+__attribute__((always_inline)) inline Lanes8 nibble_sum(const Lanes8 pixel)
+{
+    alignas(32) static constexpr std::array<uint8_t, 32> low = nibble_table<Outputs, Output, T>(0);
+    alignas(32) static constexpr std::array<uint8_t, 32> high = nibble_table<Outputs, Output, T>(4);
+    Lanes8 low_table, high_table;
+    memcpy(&low_table, low.data(), sizeof low_table);
+    memcpy(&high_table, high.data(), sizeof high_table);
+    Lanes8 low_values = pixel & 0x0F0F0F0F;
+    Lanes8 high_values = (pixel >> 4) & 0x0F0F0F0F;
+    asm("vpshufb %1, %2, %0" : "=x"(low_values) : "x"(low_values), "x"(low_table));
+    asm("vpshufb %1, %2, %0" : "=x"(high_values) : "x"(high_values), "x"(high_table));
+    return low_values + high_values;
+}
+#else
+constexpr bool nibble_tables = false;
+template <const auto& Outputs, size_t Output, int T> Lanes8 nibble_sum(Lanes8 pixel);
+#endif
+
+// The terms T to the last one of the same source, added from the last. In
+// eight lanes a sum of four or more terms is looked up by nibbles instead: two
+// byte shuffles beat that many shifts and masks, while shorter sums stay on
+// the shift units and leave the shuffle unit to the loads and stores.
+constexpr int nibble_lookup_terms = 4;
+
+template <const auto& Outputs, size_t Output, int T, typename Pixel>
+inline Pixel source_sum(const Pixel* block)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    constexpr ScaleTerm first = terms.terms[T];
+    if constexpr (nibble_tables
+        && std::is_same_v<Pixel, Lanes8> && next_source(terms, T) - T >= nibble_lookup_terms)
+        return nibble_sum<Outputs, Output, T>(block[first.source]);
+    else {
+        const Pixel value = term<first.source, first.shift, first.mask>(block);
+        if constexpr (T + 1 < terms.count && terms.terms[T + 1].source == first.source)
+            return value + source_sum<Outputs, Output, T + 1>(block);
+        else
+            return value;
+    }
+}
+
+// The per-source sums from term T on.
+template <const auto& Outputs, size_t Output, int T, typename Pixel> inline Pixel sum_from(const Pixel* block)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    constexpr int next = next_source(terms, T);
+    const Pixel value = source_sum<Outputs, Output, T>(block);
+    if constexpr (next < terms.count)
+        return value + sum_from<Outputs, Output, next>(block);
+    else
+        return value;
+}
+
+// All terms added in their order, which keeps fewer registers busy.
+template <const auto& Outputs, size_t Output, typename Pixel, size_t... Term>
+inline Pixel plain_sum(const Pixel* block, std::index_sequence<Term...>)
+{
+    constexpr const OutputPixelTerms& terms = Outputs[Output];
+    return (Pixel {} + ...
+        + term<terms.terms[Term].source, terms.terms[Term].shift, terms.terms[Term].mask>(block));
+}
+
+template <const auto& Outputs, size_t Output, bool Dark, typename Pixel>
+inline Pixel output_pixel(const Pixel* block)
+{
+    constexpr int count = Outputs[Output].count;
+    const Pixel value = std::is_same_v<Pixel, Lanes4>
+        ? plain_sum<Outputs, Output>(block, std::make_index_sequence<count> {})
+        : sum_from<Outputs, Output, 0>(block);
+    if constexpr (Dark)
         return (value >> 1) & 0x7F7F7F7F;
     else
         return value;
 }
 
-template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
+// Picks lane l of the result from pixel Map::at(l) of a run of vectors (pixel
+// n is lane n % N of vector n / N), one shuffle per vector used.
+template <typename Map> constexpr int vector_of(int lane) { return Map::at(lane) / Map::lanes; }
+template <typename Map> constexpr int place_of(int lane) { return Map::at(lane) % Map::lanes; }
+
+template <typename Map> constexpr int first_vector()
+{
+    int first = vector_of<Map>(0);
+    for (int lane = 1; lane < Map::lanes; ++lane)
+        first = vector_of<Map>(lane) < first ? vector_of<Map>(lane) : first;
+    return first;
+}
+
+template <typename Map> constexpr int last_vector()
+{
+    int last = vector_of<Map>(0);
+    for (int lane = 1; lane < Map::lanes; ++lane)
+        last = vector_of<Map>(lane) > last ? vector_of<Map>(lane) : last;
+    return last;
+}
+
+template <typename Map> constexpr bool uses(int vector)
+{
+    for (int lane = 0; lane < Map::lanes; ++lane)
+        if (vector_of<Map>(lane) == vector)
+            return true;
+    return false;
+}
+
+// Shuffle masks: the first vector alone, then each further vector merged in.
+template <typename Map> constexpr uint32_t first_index(int vector, int lane)
+{
+    return static_cast<uint32_t>(vector_of<Map>(lane) == vector ? place_of<Map>(lane) : lane);
+}
+
+template <typename Map> constexpr uint32_t merge_index(int vector, int lane)
+{
+    return static_cast<uint32_t>(vector_of<Map>(lane) == vector ? Map::lanes + place_of<Map>(lane) : lane);
+}
+
+template <typename V, typename Map, size_t... Lane>
+constexpr V first_mask(int vector, std::index_sequence<Lane...>)
+{
+    return V { first_index<Map>(vector, Lane)... };
+}
+
+template <typename V, typename Map, size_t... Lane>
+constexpr V merge_mask(int vector, std::index_sequence<Lane...>)
+{
+    return V { merge_index<Map>(vector, Lane)... };
+}
+
+template <typename V, typename Map, int Vector, int Last> inline V merge_from(const V* vectors, V picked)
+{
+    if constexpr (Vector > Last)
+        return picked;
+    else {
+        if constexpr (uses<Map>(Vector)) {
+            constexpr V mask = merge_mask<V, Map>(Vector, std::make_index_sequence<Map::lanes> {});
+            picked = __builtin_shuffle(picked, vectors[Vector], mask);
+        }
+        return merge_from<V, Map, Vector + 1, Last>(vectors, picked);
+    }
+}
+
+// Where every lane comes from a different place, the vectors are first
+// blended lane by lane and then permuted once.
+template <typename Map> constexpr bool distinct_places()
+{
+    for (int a = 0; a < Map::lanes; ++a)
+        for (int b = a + 1; b < Map::lanes; ++b)
+            if (place_of<Map>(a) == place_of<Map>(b))
+                return false;
+    return true;
+}
+
+template <typename Map> constexpr int vector_at_place(int place)
+{
+    for (int lane = 0; lane < Map::lanes; ++lane)
+        if (place_of<Map>(lane) == place)
+            return vector_of<Map>(lane);
+    return first_vector<Map>();
+}
+
+template <typename V, typename Map, size_t... Place>
+constexpr V blend_mask(int vector, std::index_sequence<Place...>)
+{
+    return V { static_cast<uint32_t>(
+        vector_at_place<Map>(static_cast<int>(Place)) == vector ? Map::lanes + Place : Place)... };
+}
+
+template <typename V, typename Map, size_t... Lane> constexpr V place_mask(std::index_sequence<Lane...>)
+{
+    return V { static_cast<uint32_t>(place_of<Map>(static_cast<int>(Lane)))... };
+}
+
+template <typename V, typename Map, int Vector, int Last> inline V blend_from(const V* vectors, V blended)
+{
+    if constexpr (Vector > Last)
+        return blended;
+    else {
+        if constexpr (uses<Map>(Vector)) {
+            constexpr V mask = blend_mask<V, Map>(Vector, std::make_index_sequence<Map::lanes> {});
+            blended = __builtin_shuffle(blended, vectors[Vector], mask);
+        }
+        return blend_from<V, Map, Vector + 1, Last>(vectors, blended);
+    }
+}
+
+template <typename V, typename Map> inline V pick(const V* vectors)
+{
+    constexpr int first = first_vector<Map>();
+    if constexpr (distinct_places<Map>()) {
+        const V blended = blend_from<V, Map, first + 1, last_vector<Map>()>(vectors, vectors[first]);
+        constexpr V mask = place_mask<V, Map>(std::make_index_sequence<Map::lanes> {});
+        return __builtin_shuffle(blended, mask);
+    } else {
+        constexpr V mask = first_mask<V, Map>(first, std::make_index_sequence<Map::lanes> {});
+        return merge_from<V, Map, first + 1, last_vector<Map>()>(
+            vectors, __builtin_shuffle(vectors[first], mask));
+    }
+}
+
+// Two output columns are stored by interleaving the lanes within 128-bit
+// halves; for that, eight lanes hold the blocks in the order 0 1 4 5 2 3 6 7.
+template <int N, int B> constexpr int block_in_lane(int lane)
+{
+    if constexpr (B == 2)
+        return lane % 4 / 2 * (N / 2) + lane / 4 * 2 + lane % 2;
+    else
+        return lane;
+}
+
+// Column C of N blocks of K pixels that lie side by side.
+template <int N, int K, int C, int B> struct BlockColumn {
+    static constexpr int lanes = N;
+    static constexpr int at(int lane) { return block_in_lane<N, B>(lane) * K + C; }
+};
+
+// Vector I of the pixels of N blocks of K columns side by side, taken from
+// the column vectors (column c of the N blocks is vector c).
+template <int N, int K, int I> struct PixelRun {
+    static constexpr int lanes = N;
+    static constexpr int at(int lane) { return (I * N + lane) % K * N + (I * N + lane) / K; }
+};
+
+template <typename V> inline V load_lanes(const uint32_t* pixels)
+{
+    V value;
+    memcpy(&value, pixels, sizeof value);
+    return value;
+}
+
+template <typename V> inline void store_lanes(uint32_t* pixels, const V value)
+{
+    memcpy(pixels, &value, sizeof value);
+}
+
+// Blocks of four columns (odd output widths only) are loaded by a 4x4
+// transpose within each 128-bit half: with eight lanes the blocks come out in
+// the lane order 0 2 4 6 1 3 5 7, which the stores undo.
+template <int A, int B> constexpr bool transposed_blocks = A == 4 && B % 2 == 1;
+
+template <int N> constexpr int lane_of_block(int block) { return block % (N / 4) * 4 + block / (N / 4); }
+
+enum class Unpack { low_words, high_words, low_pairs, high_pairs };
+
+template <int N> constexpr uint32_t unpack_index(Unpack kind, int lane)
+{
+    const int base = lane / 4 * 4, place = lane % 4;
+    switch (kind) {
+    case Unpack::low_words:
+        return static_cast<uint32_t>(base + place / 2 + (place % 2) * N);
+    case Unpack::high_words:
+        return static_cast<uint32_t>(base + 2 + place / 2 + (place % 2) * N);
+    case Unpack::low_pairs:
+        return static_cast<uint32_t>(base + place % 2 + (place / 2) * N);
+    default:
+        return static_cast<uint32_t>(base + 2 + place % 2 + (place / 2) * N);
+    }
+}
+
+template <typename V, Unpack Kind, size_t... Lane> constexpr V unpack_mask(std::index_sequence<Lane...>)
+{
+    return V { unpack_index<lanes_in<V>>(Kind, static_cast<int>(Lane))... };
+}
+
+template <typename V, Unpack Kind> inline V unpack(const V a, const V b)
+{
+    constexpr V mask = unpack_mask<V, Kind>(std::make_index_sequence<lanes_in<V>> {});
+    return __builtin_shuffle(a, b, mask);
+}
+
+// Four lanes gather their pixels one by one unless a transpose does it.
+template <typename V, int A, int B, size_t... C>
+inline void load_block_row(const uint32_t* source, V* columns, std::index_sequence<C...>)
+{
+    constexpr int n = lanes_in<V>;
+    V run[A];
+    if constexpr (transposed_blocks<A, B> || n == 8)
+        for (int i = 0; i < A; ++i)
+            run[i] = load_lanes<V>(source + i * n);
+    if constexpr (transposed_blocks<A, B>) {
+        const V low01 = unpack<V, Unpack::low_words>(run[0], run[1]);
+        const V high01 = unpack<V, Unpack::high_words>(run[0], run[1]);
+        const V low23 = unpack<V, Unpack::low_words>(run[2], run[3]);
+        const V high23 = unpack<V, Unpack::high_words>(run[2], run[3]);
+        columns[0] = unpack<V, Unpack::low_pairs>(low01, low23);
+        columns[1] = unpack<V, Unpack::high_pairs>(low01, low23);
+        columns[2] = unpack<V, Unpack::low_pairs>(high01, high23);
+        columns[3] = unpack<V, Unpack::high_pairs>(high01, high23);
+    } else if constexpr (n == 8)
+        ((columns[C] = pick<V, BlockColumn<n, A, C, B>>(run)), ...);
+    else
+        ((columns[C] = V { source[C], source[A + C], source[2 * A + C], source[3 * A + C] }), ...);
+}
+
+// An odd number of columns: each column vector is permuted once so that its
+// lanes sit where the output vectors need them, and each output vector is
+// then a blend of the permuted columns.
+template <int N, int K, bool Transposed> constexpr uint32_t spread_index(int column, int place)
+{
+    for (int vector = 0; vector < K; ++vector)
+        if ((vector * N + place) % K == column) {
+            const int block = (vector * N + place) / K;
+            return static_cast<uint32_t>(Transposed ? lane_of_block<N>(block) : block);
+        }
+    return 0;
+}
+
+template <typename V, int K, bool Transposed, size_t... Place>
+constexpr V spread_mask(int column, std::index_sequence<Place...>)
+{
+    return V { spread_index<lanes_in<V>, K, Transposed>(column, static_cast<int>(Place))... };
+}
+
+template <typename V, int K, size_t... Place>
+constexpr V join_mask(int vector, int column, std::index_sequence<Place...>)
+{
+    constexpr int n = lanes_in<V>;
+    return V { static_cast<uint32_t>(
+        (vector * n + static_cast<int>(Place)) % K == column ? n + Place : Place)... };
+}
+
+template <typename V, int K, int Vector, int Column> inline V join_from(const V* spread, V joined)
+{
+    if constexpr (Column >= K)
+        return joined;
+    else {
+        constexpr V mask = join_mask<V, K>(Vector, Column, std::make_index_sequence<lanes_in<V>> {});
+        return join_from<V, K, Vector, Column + 1>(spread, __builtin_shuffle(joined, spread[Column], mask));
+    }
+}
+
+template <typename V, int K, bool Transposed, size_t... C>
+inline void spread_columns(const V* columns, V* spread, std::index_sequence<C...>)
+{
+    ((spread[C] = __builtin_shuffle(
+          columns[C], spread_mask<V, K, Transposed>(C, std::make_index_sequence<lanes_in<V>> {}))),
+        ...);
+}
+
+template <typename V, int A, int B, size_t... I>
+inline void store_output_row(const V* columns, uint32_t* out, std::index_sequence<I...>)
+{
+    constexpr int n = lanes_in<V>;
+    if constexpr (B % 2 == 1) {
+        V spread[B];
+        spread_columns<V, B, transposed_blocks<A, B>>(columns, spread, std::make_index_sequence<B> {});
+        (store_lanes<V>(out + I * n, join_from<V, B, I, 1>(spread, spread[0])), ...);
+    } else if constexpr (B == 2) {
+        store_lanes<V>(out, unpack<V, Unpack::low_words>(columns[0], columns[1]));
+        store_lanes<V>(out + n, unpack<V, Unpack::high_words>(columns[0], columns[1]));
+    } else
+        (store_lanes<V>(out + I * n, pick<V, PixelRun<n, B, I>>(columns)), ...);
+}
+
+// Eight lanes compute the whole block and then interleave its rows. Four
+// lanes store each output pixel's lanes one by one as soon as it is computed,
+// which keeps few registers busy; SSE2 has no blends and few shuffles.
+template <typename V, const auto& Outputs, int A, int B, uint32_t Dark, size_t... Output>
+inline void write_lane_blocks(const V* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+{
+    if constexpr (lanes_in<V> == 8) {
+        V columns[B * B];
+        ((columns[Output] = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)), ...);
+        for (int r = 0; r < B; ++r)
+            store_output_row<V, A, B>(columns + r * B, out + r * pitch, std::make_index_sequence<B> {});
+    } else {
+        const auto store = [&](int row, int column, const V value) {
+            uint32_t* target = out + row * pitch + column;
+            target[0] = value[0];
+            target[B] = value[1];
+            target[2 * B] = value[2];
+            target[3 * B] = value[3];
+        };
+        (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
+             output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)),
+            ...);
+    }
+}
+
+template <const auto& Outputs, int B, uint32_t Dark, size_t... Output>
 inline void write_block(const uint32_t* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
 {
     ((out[static_cast<int>(Output / B) * pitch + static_cast<int>(Output % B)]
-         = finished_pixel<Kernel, Output, Dark, B>(block)),
+         = output_pixel<Outputs, Output, ((Dark >> (Output / B)) & 1) != 0>(block)),
         ...);
 }
 
-template <const auto& Kernel, int B, uint32_t Dark, size_t... Output>
-inline void write_lane_blocks(const Lanes* block, uint32_t* out, int pitch, std::index_sequence<Output...>)
+// One row of blocks: A frame rows to B output rows, a vector's lanes of blocks
+// at a time and the blocks left over one by one.
+template <typename V, const auto& Kernel, int A, int B, uint32_t Dark>
+__attribute__((always_inline)) inline void scale_block_row_in(
+    const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
 {
-    const auto store = [&](int row, int column, const Lanes value) {
-        uint32_t* target = out + row * pitch + column;
-        target[0] = value[0];
-        target[B] = value[1];
-        target[2 * B] = value[2];
-        target[3 * B] = value[3];
-    };
-    (store(static_cast<int>(Output / B), static_cast<int>(Output % B),
-         finished_pixel<Kernel, Output, Dark, B>(block)),
-        ...);
-}
-
-// One row of blocks: A frame rows to B output rows.
-template <const auto& Kernel, int A, int B, uint32_t Dark>
-void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
-{
+    constexpr int n = lanes_in<V>;
+    constexpr const auto& outputs = n == 8 ? grouped_outputs<Kernel> : plain_outputs<Kernel>;
     int j = 0;
-    for (; j + 4 <= blocks; j += 4) {
-        Lanes block[A * A];
+    for (; j + n <= blocks; j += n) {
+        V block[A * A];
         for (int r = 0; r < A; ++r)
-            for (int c = 0; c < A; ++c) {
-                const uint32_t* pixel = source + r * source_pitch + c;
-                block[r * A + c] = Lanes { pixel[0], pixel[A], pixel[2 * A], pixel[3 * A] };
-            }
-        write_lane_blocks<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
-        source += 4 * A;
-        out += 4 * B;
+            load_block_row<V, A, B>(source + r * source_pitch, block + r * A, std::make_index_sequence<A> {});
+        write_lane_blocks<V, outputs, A, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        source += n * A;
+        out += n * B;
     }
     for (; j < blocks; ++j) {
         uint32_t block[A * A];
         for (int r = 0; r < A; ++r)
             for (int c = 0; c < A; ++c)
                 block[r * A + c] = source[r * source_pitch + c];
-        write_block<Kernel, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
+        write_block<outputs, B, Dark>(block, out, out_pitch, std::make_index_sequence<B * B> {});
         source += A;
         out += B;
     }
 }
+
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+void scale_block_row(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row_in<Lanes4, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+bool wide_lanes_allowed = true;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Everything it calls is inlined, so that the nibble lookups' AVX2 assembly
+// always ends up in this AVX2 function.
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+__attribute__((target("avx2"), flatten)) void scale_block_row_wide(
+    const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row_in<Lanes8, Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+bool wide_lanes_available()
+{
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available && wide_lanes_allowed;
+}
+#else
+template <const auto& Kernel, int A, int B, uint32_t Dark>
+void scale_block_row_wide(const uint32_t* source, int source_pitch, uint32_t* out, int out_pitch, int blocks)
+{
+    scale_block_row<Kernel, A, B, Dark>(source, source_pitch, out, out_pitch, blocks);
+}
+
+bool wide_lanes_available() { return false; }
+#endif
+
+// One output row of the half size from two frame rows: for each row, half of
+// (half the left pixel + half the right pixel), the two row values added.
+// half(a) + half(b) is also the byte average, rounded up, of a and b with
+// their lowest bits cleared: exact, as the sum is even.
+void half_row_narrow(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+#if defined(__SSE2__)
+    const __m128i high_bits = _mm_set1_epi8(static_cast<char>(0xFE));
+    const auto halves = [&](__m128 a, __m128 b) {
+        return _mm_avg_epu8(
+            _mm_and_si128(_mm_castps_si128(a), high_bits), _mm_and_si128(_mm_castps_si128(b), high_bits));
+    };
+    const auto load = [](const uint32_t* pixels) {
+        return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    };
+    for (int x = 0; x < 400; x += 4) {
+        const __m128 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 4);
+        const __m128 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 4);
+        const __m128i top = halves(_mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i bottom = halves(_mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+            _mm_avg_epu8(_mm_and_si128(top, high_bits), _mm_and_si128(bottom, high_bits)));
+    }
+#else
+    const auto half = [](uint32_t pixel) { return (pixel >> 1) & 0x7F7F7F7F; };
+    for (int x = 0; x < 400; ++x)
+        out[x] = half(half(upper[2 * x]) + half(upper[2 * x + 1]))
+            + half(half(lower[2 * x]) + half(lower[2 * x + 1]));
+#endif
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight output pixels at a time. The in-lane shuffles leave the
+// 64-bit quarters in the order 0 2 1 3, put right before storing.
+__attribute__((target("avx2"))) void half_row_wide(
+    const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+    const __m256i high_bits = _mm256_set1_epi8(static_cast<char>(0xFE));
+    const auto halves = [&](__m256 a, __m256 b) __attribute__((target("avx2")))
+    {
+        return _mm256_avg_epu8(_mm256_and_si256(_mm256_castps_si256(a), high_bits),
+            _mm256_and_si256(_mm256_castps_si256(b), high_bits));
+    };
+    const auto load = [](const uint32_t* pixels) __attribute__((target("avx2")))
+    {
+        return _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels)));
+    };
+    for (int x = 0; x < 400; x += 8) {
+        const __m256 upper_first = load(upper + 2 * x), upper_second = load(upper + 2 * x + 8);
+        const __m256 lower_first = load(lower + 2 * x), lower_second = load(lower + 2 * x + 8);
+        const __m256i top = halves(_mm256_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm256_shuffle_ps(upper_first, upper_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i bottom = halves(_mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(2, 0, 2, 0)),
+            _mm256_shuffle_ps(lower_first, lower_second, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m256i value
+            = _mm256_avg_epu8(_mm256_and_si256(top, high_bits), _mm256_and_si256(bottom, high_bits));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + x), _mm256_permute4x64_epi64(value, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+}
+#else
+void half_row_wide(const uint32_t* upper, const uint32_t* lower, uint32_t* out)
+{
+    half_row_narrow(upper, lower, out);
+}
+#endif
 
 bool output_fits(const PixelFrame& destination, int width, int height)
 {
@@ -356,6 +880,14 @@ uint32_t* output_origin(const PixelFrame& destination, int width, int height)
     return destination.pixels + y * destination.pitch + x;
 }
 
+using BlockRowScaler = void (*)(const uint32_t*, int, uint32_t*, int, int);
+
+template <const auto& Kernel, int A, int B, int Variant> BlockRowScaler block_row_scaler(bool wide)
+{
+    constexpr uint32_t dark = Kernel.dark_rows[Variant % Kernel.dark_rows.size()];
+    return wide ? &scale_block_row_wide<Kernel, A, B, dark> : &scale_block_row<Kernel, A, B, dark>;
+}
+
 template <const auto& Kernel, int A, int B>
 bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
 {
@@ -364,23 +896,14 @@ bool scale_blocks(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, block_columns * B, block_rows * B))
         return false;
     uint32_t* out = output_origin(destination, block_columns * B, block_rows * B);
+    // Block rows take their darkened rows from variant i modulo the count.
     constexpr int variants = static_cast<int>(Kernel.dark_rows.size());
-    for (int i = 0; i < block_rows; ++i) {
-        const uint32_t* in = source.pixels + i * A * source.pitch;
-        uint32_t* out_row = out + i * B * destination.pitch;
-        const int variant = i % variants;
-        if (variant == 0)
-            scale_block_row<Kernel, A, B, Kernel.dark_rows[0]>(
-                in, source.pitch, out_row, destination.pitch, block_columns);
-        else if constexpr (variants > 1) {
-            if (variant == 1)
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[1 % variants]>(
-                    in, source.pitch, out_row, destination.pitch, block_columns);
-            else
-                scale_block_row<Kernel, A, B, Kernel.dark_rows[2 % variants]>(
-                    in, source.pitch, out_row, destination.pitch, block_columns);
-        }
-    }
+    const bool wide = wide_lanes_available();
+    const BlockRowScaler row_scalers[3] = { block_row_scaler<Kernel, A, B, 0>(wide),
+        block_row_scaler<Kernel, A, B, 1>(wide), block_row_scaler<Kernel, A, B, 2>(wide) };
+    for (int i = 0; i < block_rows; ++i)
+        row_scalers[i % variants](source.pixels + i * A * source.pitch, source.pitch,
+            out + i * B * destination.pitch, destination.pitch, block_columns);
     return true;
 }
 
@@ -449,24 +972,10 @@ bool scale_half(const PixelFrame& source, const PixelFrame& destination)
     if (!source.pixels || !output_fits(destination, 400, 300))
         return false;
     uint32_t* out = output_origin(destination, 400, 300);
-    // Each row: half of (half the left pixel + half the right pixel).
-    const auto pair_mean = [](auto left, auto right) {
-        return ((((left >> 1) & 0x7F7F7F7F) + ((right >> 1) & 0x7F7F7F7F)) >> 1) & 0x7F7F7F7F;
-    };
+    const auto half_row = wide_lanes_available() ? &half_row_wide : &half_row_narrow;
     for (int i = 0; i < 300; ++i) {
         const uint32_t* upper = source.pixels + 2 * i * source.pitch;
-        const uint32_t* lower = upper + source.pitch;
-        uint32_t* out_row = out + i * destination.pitch;
-        for (int j = 0; j < 400; j += 4) {
-            const Lanes upper_left = { upper[0], upper[2], upper[4], upper[6] };
-            const Lanes upper_right = { upper[1], upper[3], upper[5], upper[7] };
-            const Lanes lower_left = { lower[0], lower[2], lower[4], lower[6] };
-            const Lanes lower_right = { lower[1], lower[3], lower[5], lower[7] };
-            const Lanes value = pair_mean(upper_left, upper_right) + pair_mean(lower_left, lower_right);
-            memcpy(out_row + j, &value, sizeof value);
-            upper += 8;
-            lower += 8;
-        }
+        half_row(upper, upper + source.pitch, out + i * destination.pitch);
     }
     return true;
 }
@@ -580,6 +1089,8 @@ void scale_frame(SDL_Surface* source, SDL_Surface* destination, int size, bool s
     }
     blit_centred(source, destination);
 }
+
+void allow_wide_scaler_lanes(bool allowed) { wide_lanes_allowed = allowed; }
 
 void scale_frame(int size) { scale_frame(draw_target, scale_destination(), size, scanlines_enabled != 0); }
 

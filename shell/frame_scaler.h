@@ -59,6 +59,10 @@ bool scale_five_thirds_scanlines(const PixelFrame& source, const PixelFrame& des
 // output does not fit or the size has no scaler (4 and others).
 bool scale_pixels(const PixelFrame& source, const PixelFrame& destination, int size, bool scanlines);
 
+// Whether the scalers may use AVX2 lanes where the processor has them (the
+// default); tests turn this off to check the SSE2 lanes on such processors.
+void allow_wide_scaler_lanes(bool allowed);
+
 // An SDL blit of the whole source centred on the destination (clipped).
 void blit_centred(SDL_Surface* source, SDL_Surface* destination);
 

@@ -103,16 +103,23 @@ const int scaled_sizes[] = { 1, 2, 3, 5, 6, 7, 8 };
 TEST(FrameScaler, EveryScalerMatchesThePlainReferenceWithAndWithoutScanlines)
 {
     const Image frame = random_frame(7);
-    for (const int size : scaled_sizes)
-        for (const bool scanlines : { false, true }) {
-            // A destination larger than the output also checks the centring.
-            const auto [width, height] = output_size(size);
-            Image out(width + 7, height + 4);
-            Image source = frame;
-            ASSERT_TRUE(scale_pixels(source.frame(), out.frame(), size, scanlines));
-            const Image expected = reference_scale(frame, size, scanlines, out.width, out.height);
-            EXPECT_EQ(out.pixels, expected.pixels) << "size " << size << " scanlines " << scanlines;
-        }
+    // The AVX2 lanes (where the processor has them) and the SSE2 lanes.
+    for (const bool wide : { true, false }) {
+        allow_wide_scaler_lanes(wide);
+        for (const int size : scaled_sizes)
+            for (const bool scanlines : { false, true }) {
+                // A destination larger than the output also checks the centring,
+                // and its odd pitch leaves every output row unaligned.
+                const auto [width, height] = output_size(size);
+                Image out(width + 7, height + 4);
+                Image source = frame;
+                ASSERT_TRUE(scale_pixels(source.frame(), out.frame(), size, scanlines));
+                const Image expected = reference_scale(frame, size, scanlines, out.width, out.height);
+                EXPECT_EQ(out.pixels, expected.pixels)
+                    << "size " << size << " scanlines " << scanlines << " wide " << wide;
+            }
+    }
+    allow_wide_scaler_lanes(true);
 }
 
 TEST(FrameScaler, KernelWeightsAreExactBalancedAndMirrorSymmetric)
