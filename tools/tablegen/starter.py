@@ -44,6 +44,20 @@ class Lookup:
                 best = (key, e)
         return best[1] if best else None
 
+    def with_meaning(self, reading, english):
+        """The entry of this reading that has the given meaning: in its first
+        sense, in any sense, or as part of a first-sense gloss."""
+        entries = self.by_reading.get(reading, [])
+        parts = set(english.split("-"))
+        tests = [lambda e: english in sense_keywords(e["senses"][0]),
+                 lambda e: any(english in sense_keywords(s) for s in e["senses"]),
+                 lambda e: any(parts & set(k.split("-")) for k in sense_keywords(e["senses"][0]))]
+        for test in tests:
+            for e in entries:
+                if test(e):
+                    return e
+        return None
+
     def homophones(self, reading, english):
         out = []
         for e in self.by_reading.get(reading, []):
@@ -87,9 +101,9 @@ def starter_words(edict, topics, conjugate):
                 record = (hira, english, [], [], 0)
             elif "=" in seed:
                 english, hira = seed.split("=")
-                e = lookup.by_reading.get(hira, [None])
-                e = next((x for x in lookup.by_reading.get(hira, []) if english in sense_keywords(x["senses"][0])),
-                         e[0] if e else None)
+                # Synonyms only from an entry that has this meaning: another word with the same kana
+                # (or a noun that happens to spell an imperative) would give unrelated ones.
+                e = lookup.with_meaning(hira, english)
                 synonyms = [k for k in sense_keywords(e["senses"][0]) if k != english][:3] if e else []
                 record = (hira, english, synonyms, [], 1 if word_class in ("Simple Command", "Command Modifier") else 0)
             elif word_class == "Command Modifier":
@@ -138,6 +152,7 @@ def fill_words(edict, categories, conjugate, need):
     """Common words of at most four kana with a one-word meaning, shortest
     first, for the everyday categories that complete the vocabulary."""
     lookup = Lookup(edict)
+    need = max(0, need)  # the hand-chosen words may already fill the vocabulary
     used = {(w[0], w[1]) for _, _, ws in categories for w in ws}
     used_english = {w[1] for _, _, ws in categories for w in ws}
     used_kana = {w[0] for _, _, ws in categories for w in ws}
