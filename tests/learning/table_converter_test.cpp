@@ -80,11 +80,11 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
         const char* fixture;
         std::vector<const char*> messages;
     } cases[] = {
-        { "special_words.tsv", "special_words_unsorted.tsv",
-            { "special_words.tsv:3: record 1 (一つ): kanji index 0 is below the one before it (1)" } },
-        { "special_words.tsv", "special_words_wrong_index.tsv",
-            { "special_words.tsv:2: record 0 (一つ): kanji index 5, but its last kanji is number 0",
-                "special_words.tsv: 1 records, expected 1414" } },
+        { "single_kanji_words.tsv", "single_kanji_words_unsorted.tsv",
+            { "single_kanji_words.tsv:3: record 1 (一つ): kanji index 0 is below the one before it (1)" } },
+        { "single_kanji_words.tsv", "single_kanji_words_wrong_index.tsv",
+            { "single_kanji_words.tsv:2: record 0 (一つ): kanji index 5, but its last kanji is number 0",
+                "single_kanji_words.tsv: 1 records, expected 1414" } },
         { "loanwords.tsv", "loanwords_repeated.tsv",
             { "loanwords.tsv:3: record 1 (アーケード): item name \"アーケード\" of deck katafill repeats the "
               "record on line 2" } },

@@ -579,9 +579,9 @@ private:
     {
         std::string out = header("the word table files") + "namespace {\n\n";
         out += word_table(
-            "special_words.tsv", "SpecialWordTable", true, false, 1414, 193, "specread", "specmean");
+            "single_kanji_words.tsv", "SpecialWordTable", true, false, 1414, 193, "specread", "specmean");
         std::vector<long> indexes;
-        out += word_table("unhinted_special_words.tsv", "UnhintedSpecialWordTable", false, true, 1385, 185,
+        out += word_table("unhinted_single_kanji_words.tsv", "UnhintedSpecialWordTable", false, true, 1385, 185,
             "nhspecrd", nullptr, &indexes);
         out += word_table(
             "regular_words.tsv", "RegularWordTable", true, false, 1401, 38, "compread", "compmean");
@@ -613,7 +613,7 @@ private:
             want += " " + std::to_string(expected[l]);
         }
         if (got != want)
-            errors_.push_back("unhinted_special_words.tsv: level starts" + got + ", expected" + want);
+            errors_.push_back("unhinted_single_kanji_words.tsv: level starts" + got + ", expected" + want);
     }
 
     std::string word_readings()

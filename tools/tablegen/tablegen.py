@@ -77,8 +77,8 @@ def main():
     word_header = ["word, kanji-part reading (hiragana), the same in katakana, whole-word reading (katakana),"
                    " hint, hint 2, meaning, meaning 2, other readings, keyword, accepted keywords, kanji index",
                    EDRDG]
-    for name, title, table in (("special_words.tsv", "SpecialWordTable", special),
-                               ("unhinted_special_words.tsv", "UnhintedSpecialWordTable", unhinted_special),
+    for name, title, table in (("single_kanji_words.tsv", "SpecialWordTable", special),
+                               ("unhinted_single_kanji_words.tsv", "UnhintedSpecialWordTable", unhinted_special),
                                ("regular_words.tsv", "RegularWordTable", regular),
                                ("unhinted_regular_words.tsv", "UnhintedRegularWordTable", unhinted_regular)):
         write_table(out, name, [title + ": sorted by kanji index."] + word_header,
