@@ -1,17 +1,19 @@
 #pragma once
 
+#include "render/in_stream.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
 // Reads a whole file through a 262,144-byte buffer. Reads at or past the end
 // give 0 and close the stream.
-class FileInStream {
+class FileInStream : public InStream {
 public:
     static constexpr uint32_t buffer_size = 0x40000;
 
     FileInStream() = default;
-    virtual ~FileInStream();
+    ~FileInStream() override;
     FileInStream(const FileInStream&) = delete;
     FileInStream& operator=(const FileInStream&) = delete;
 
@@ -20,16 +22,10 @@ public:
     bool open(const char* path);
 
     virtual void close();
-    virtual bool at_end() const;
-    virtual uint8_t read_u8();
-    virtual uint32_t word_count() const;
-    virtual uint32_t size() const;
-    virtual uint8_t read_char();
-    virtual uint16_t read_u16le();
-    virtual uint32_t read_u32le();
-    virtual void read_block(uint8_t* buffer, uint32_t count);
-    virtual void read_chars(char* buffer, uint32_t count);
-    virtual void read_u32_array(uint32_t* values, uint32_t count);
+    bool at_end() const override;
+    uint8_t read_u8() override;
+    uint32_t word_count() const override;
+    uint32_t size() const override;
 
 private:
     bool fill(uint32_t amount);

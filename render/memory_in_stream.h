@@ -1,25 +1,22 @@
 #pragma once
 
+#include "render/in_stream.h"
+
 #include <cstdint>
 
 // An input stream over a byte range in memory that it does not own. Reads past
 // the end give 0 and leave the stream at its end.
-class MemoryInStream {
+class MemoryInStream : public InStream {
 public:
     MemoryInStream() = default;
-    virtual ~MemoryInStream() = default;
 
     virtual void skip_to_end();
-    virtual bool at_end() const;
-    virtual uint8_t read_u8();
-    virtual uint32_t word_count() const;
-    virtual uint32_t size() const;
-    virtual uint8_t read_char();
-    virtual uint16_t read_u16le();
-    virtual uint32_t read_u32le();
-    virtual void read_block(uint8_t* buffer, uint32_t count);
-    virtual void read_chars(char* buffer, uint32_t count);
-    virtual void read_u32_array(uint32_t* values, uint32_t count);
+    bool at_end() const override;
+    uint8_t read_u8() override;
+    uint32_t word_count() const override;
+    uint32_t size() const override;
+    // Whole bytes in one copy.
+    void read_block(uint8_t* buffer, uint32_t count) override;
     virtual void init(const uint8_t* data, uint32_t size);
 
     // Bytes left before the end; lets decoders test a record fits before reading it.

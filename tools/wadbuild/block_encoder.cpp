@@ -1,13 +1,13 @@
 #include "tools/wadbuild/block_encoder.h"
 
+#include "render/block_decoder.h"
+
 #include <algorithm>
 #include <cstring>
 #include <queue>
 
 namespace {
 
-constexpr uint32_t symbol_total = 320;
-constexpr uint32_t block_limit = 102400;
 // Shorter copies hardly shrink the file and unpack slower than their literals.
 constexpr uint32_t min_copy = 7;
 constexpr uint32_t max_copy = 67;
@@ -168,22 +168,22 @@ std::vector<uint16_t> code_lengths(const std::vector<uint32_t>& frequencies)
 void pack_block(const uint8_t* data, size_t size, std::vector<uint8_t>& out)
 {
     const std::vector<uint16_t> symbols = tokenize(data, static_cast<uint32_t>(size));
-    std::vector<uint32_t> frequencies(symbol_total, 0);
+    std::vector<uint32_t> frequencies(block_symbol_count, 0);
     for (const uint16_t s : symbols)
         ++frequencies[s];
     const std::vector<uint16_t> lengths = code_lengths(frequencies);
 
     // Canonical codes: per length, from the highest symbol down.
-    std::vector<uint64_t> codes(symbol_total, 0);
+    std::vector<uint64_t> codes(block_symbol_count, 0);
     uint64_t next = 0;
     for (uint16_t length = 1; length <= longest_code; ++length) {
-        for (int s = symbol_total - 1; s >= 0; --s)
+        for (int s = block_symbol_count - 1; s >= 0; --s)
             if (lengths[s] == length)
                 codes[s] = next++;
         next <<= 1;
     }
 
-    for (uint32_t g = 0; g < symbol_total / 8; ++g) {
+    for (uint32_t g = 0; g < block_symbol_count / 8; ++g) {
         uint8_t ninth = 0;
         for (uint32_t k = 0; k < 8; ++k)
             ninth = static_cast<uint8_t>(ninth | (lengths[8 * g + k] >> 8 & 1) << (7 - k));
@@ -211,8 +211,8 @@ std::vector<uint8_t> pack_entry(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> out(12, 0);
     uint32_t blocks = 0;
-    for (size_t offset = 0; offset < size; offset += block_limit, ++blocks)
-        pack_block(data + offset, std::min<size_t>(block_limit, size - offset), out);
+    for (size_t offset = 0; offset < size; offset += block_output_limit, ++blocks)
+        pack_block(data + offset, std::min<size_t>(block_output_limit, size - offset), out);
     const uint32_t payload = static_cast<uint32_t>(out.size() - 12);
     const uint32_t header[3] = { payload, static_cast<uint32_t>(size), blocks };
     for (int k = 0; k < 3; ++k)
