@@ -9,6 +9,10 @@
 #include <random>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct Scaler {
@@ -53,6 +57,28 @@ template <typename Work> double best_microseconds(Work&& work)
     return best;
 }
 
+// All the words or-ed together, sixteen bytes at a time where SSE2 is there.
+uint32_t fold_words(const uint32_t* words, size_t count)
+{
+#if defined(__SSE2__)
+    __m128i first = _mm_setzero_si128(), second = first;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        first = _mm_or_si128(first, _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i)));
+        second = _mm_or_si128(second, _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i + 4)));
+    }
+    uint32_t lanes[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), _mm_or_si128(first, second));
+    uint32_t folded = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+#else
+    uint32_t folded = 0;
+    size_t i = 0;
+#endif
+    for (; i < count; ++i)
+        folded |= words[i];
+    return folded;
+}
+
 struct Timing {
     double scaled;
     double copied;
@@ -88,6 +114,14 @@ int main()
     const double source_copy = best_microseconds(
         [&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); });
     printf("memcpy of the 800x600 source frame: %.1f us\n", source_copy);
+    // Only reading the source, as every reduction must; next to the memcpy of
+    // the half-size output this is the floor under scale_half's ratio.
+    volatile uint32_t source_sum = 0;
+    const Timing read_only = best_of_rounds(
+        [&] { source_sum = fold_words(frame.data(), frame.size()); },
+        [&] { memcpy(frame_copy.data(), frame.data(), 400 * 300 * sizeof(uint32_t)); });
+    printf("reading the source alone: %.1f us, %.2f times a memcpy of the 400x300 output frame\n",
+        read_only.scaled, read_only.scaled / read_only.copied);
     printf("%-32s %12s %12s %8s\n", "scaler", "us/frame", "memcpy us", "ratio");
     double worst = 0;
     for (const Scaler& scaler : scalers) {
