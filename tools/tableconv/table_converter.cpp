@@ -63,6 +63,28 @@ std::string literal(const std::string& euc)
 
 std::string text_of(const Field& f) { return f.null ? "nullptr" : literal(f.text); }
 
+// One line of a record array's initialiser: "    { a, b, c },".
+std::string record_line(std::initializer_list<std::string> values)
+{
+    std::string line = "    {";
+    const char* separator = " ";
+    for (const std::string& value : values) {
+        line += separator + value;
+        separator = ", ";
+    }
+    return line + " },\n";
+}
+
+// A record array inside the unnamed namespace, which the text closes, and the
+// table that makes it visible outside.
+std::string exported_table(const std::string& type, const std::string& array, const std::string& records,
+    const std::string& table, size_t count, size_t first)
+{
+    return "const " + type + " " + array + "[] = {\n" + records + "};\n\n} // namespace\n\nconst RecordTable<"
+        + type + "> " + table + " = { " + array + ", " + std::to_string(count) + ", " + std::to_string(first)
+        + " };\n";
+}
+
 // The texts of one table's lists, kept in one array; a list points into it.
 struct ListPool {
     std::string name;
@@ -195,6 +217,17 @@ private:
     }
 
     // Parses a record by its column kinds; false after reporting the problem.
+    // Hands every record whose fields parse as the kinds given to each (record,
+    // index, fields); a record that does not parse is reported and skipped.
+    template <typename Each>
+    void for_each_record(const TextTable& table, const std::vector<Kind>& kinds, Each&& each)
+    {
+        std::vector<Field> fields;
+        for (size_t i = 0; i < table.records.size(); ++i)
+            if (parse(table, table.records[i], i, kinds, fields))
+                each(table.records[i], i, fields);
+    }
+
     bool parse(const TextTable& table, const TextRecord& record, size_t index, const std::vector<Kind>& kinds,
         std::vector<Field>& fields)
     {
@@ -420,9 +453,9 @@ private:
                 fail(table, r, i, "has more than one usage note");
             if (f[8].list.size() > 2)
                 fail(table, r, i, "has more than two further mnemonic lines");
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list)
-                + ", " + literal(f[3].text) + ", " + pool.add(f[4].list) + ", " + pool.add(f[5].list) + ", "
-                + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + pool.add(f[8].list) + " },\n";
+            records += record_line({ literal(f[0].text), literal(f[1].text), pool.add(f[2].list),
+                literal(f[3].text), pool.add(f[4].list), pool.add(f[5].list), pool.add(f[6].list),
+                pool.add(f[7].list), pool.add(f[8].list) });
         }
         out += "namespace {\n\n" + pool.definition() + "const KanjiRecord records[] = {\n" + records
             + "};\n\n";
@@ -534,11 +567,7 @@ private:
         long previous = 0, below = 0;
         const std::vector<Kind> kinds = { Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::NullableText,
             Kind::NullableText, Kind::Text, Kind::Text, Kind::List, Kind::Text, Kind::List, Kind::Integer };
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i, kinds, f))
-                continue;
+        for_each_record(table, kinds, [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
             check_kanji_index(table, r, i, f[0].text, f[11].value, previous, below);
             if (indexes)
                 indexes->push_back(f[11].value);
@@ -563,16 +592,14 @@ private:
             if (meaning_deck)
                 add_name(meaning_names, meaning_deck, table, r, i,
                     without_blanks(f[0].text) + "^" + without_blanks(f[1].text) + "=" + f[9].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
-                + ", " + literal(f[3].text) + ", " + text_of(f[4]) + ", " + text_of(f[5]) + ", "
-                + literal(f[6].text) + ", " + literal(f[7].text) + ", " + pool.add(f[8].list) + ", "
-                + literal(f[9].text) + ", " + pool.add(f[10].list) + ", " + std::to_string(f[11].value)
-                + " },\n";
-        }
+            records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text),
+                literal(f[3].text), text_of(f[4]), text_of(f[5]), literal(f[6].text), literal(f[7].text),
+                pool.add(f[8].list), literal(f[9].text), pool.add(f[10].list), std::to_string(f[11].value) });
+        });
         expect_header(table, "count_upto_206", below, upto_206);
-        return pool.definition() + "const WordRecord " + name + "_records[] = {\n" + records + "};\n\n"
-            + "} // namespace\n\nconst RecordTable<WordRecord> " + name + " = { " + name + "_records, "
-            + std::to_string(table.records.size()) + ", " + std::to_string(below) + " };\n\nnamespace {\n\n";
+        return pool.definition()
+            + exported_table("WordRecord", name + "_records", records, name, table.records.size(), below)
+            + "\nnamespace {\n\n";
     }
 
     std::string word_tables()
@@ -581,8 +608,8 @@ private:
         out += word_table(
             "single_kanji_words.tsv", "SpecialWordTable", true, false, 1414, 193, "specread", "specmean");
         std::vector<long> indexes;
-        out += word_table("unhinted_single_kanji_words.tsv", "UnhintedSpecialWordTable", false, true, 1385, 185,
-            "nhspecrd", nullptr, &indexes);
+        out += word_table("unhinted_single_kanji_words.tsv", "UnhintedSpecialWordTable", false, true, 1385,
+            185, "nhspecrd", nullptr, &indexes);
         out += word_table(
             "regular_words.tsv", "RegularWordTable", true, false, 1401, 38, "compread", "compmean");
         out += word_table("unhinted_regular_words.tsv", "UnhintedRegularWordTable", false, false, 1399, 38,
@@ -627,25 +654,21 @@ private:
         std::string records;
         Names names;
         long previous = 0, below = 0;
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text, Kind::List, Kind::Integer }, f))
-                continue;
-            check_kanji_index(table, r, i, f[0].text, f[4].value, previous, below);
-            check_kana_answer(table, r, i, f[1].text, "kanji-part reading");
-            check_kana_answer(table, r, i, f[2].text, "whole-word reading");
-            for (const auto& reading : f[3].list)
-                check_kana_answer(table, r, i, reading, "other reading");
-            add_name(names, "pureread", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
-                + ", " + pool.add(f[3].list) + ", " + std::to_string(f[4].value) + " },\n";
-        }
+        for_each_record(table, { Kind::Text, Kind::Text, Kind::Text, Kind::List, Kind::Integer },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                check_kanji_index(table, r, i, f[0].text, f[4].value, previous, below);
+                check_kana_answer(table, r, i, f[1].text, "kanji-part reading");
+                check_kana_answer(table, r, i, f[2].text, "whole-word reading");
+                for (const auto& reading : f[3].list)
+                    check_kana_answer(table, r, i, reading, "other reading");
+                add_name(names, "pureread", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
+                records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text),
+                    pool.add(f[3].list), std::to_string(f[4].value) });
+            });
         expect_header(table, "count_upto_206", below, 540);
-        return out + "namespace {\n\n" + pool.definition() + "const WordReadingRecord records[] = {\n"
-            + records
-            + "};\n\n} // namespace\n\nconst RecordTable<WordReadingRecord> WordReadingTable = { records, "
-            + std::to_string(table.records.size()) + ", " + std::to_string(below) + " };\n";
+        return out + "namespace {\n\n" + pool.definition()
+            + exported_table(
+                "WordReadingRecord", "records", records, "WordReadingTable", table.records.size(), below);
     }
 
     // ------------------------------------------------------------------- kana
@@ -674,34 +697,31 @@ private:
         std::vector<int> sizes;
         Names names;
         size_t basic_count = 0, voiced_seen = 0;
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text }, f))
-                continue;
-            if (!is_single_character(f[1].text))
-                fail(table, r, i, "the kana field is not one kana");
-            check_romaji_of(table, r, i, f[2].text, f[1].text);
-            add_name(names, object, table, r, i, f[1].text);
-            const std::string entry = "    { " + literal(f[1].text) + ", " + literal(f[2].text) + " },\n";
-            if (f[0].text == "v") {
-                voiced += entry;
-                ++voiced_seen;
-                continue;
-            }
-            if (voiced_seen)
-                fail(table, r, i, "a basic kana after the voiced ones");
-            const long group = std::strtol(f[0].text.c_str(), nullptr, 10);
-            if (group != static_cast<long>(sizes.size()) - 1 && group != static_cast<long>(sizes.size()))
-                fail(table, r, i, "lesson groups must follow one another from 0");
-            if (group == static_cast<long>(sizes.size()))
-                sizes.push_back(0);
-            if (!sizes.empty())
-                ++sizes.back();
-            members += "    &" + name + "_basic[" + std::to_string(basic_count) + "],\n";
-            basic += entry;
-            ++basic_count;
-        }
+        for_each_record(table, { Kind::Text, Kind::Text, Kind::Text },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                if (!is_single_character(f[1].text))
+                    fail(table, r, i, "the kana field is not one kana");
+                check_romaji_of(table, r, i, f[2].text, f[1].text);
+                add_name(names, object, table, r, i, f[1].text);
+                const std::string entry = record_line({ literal(f[1].text), literal(f[2].text) });
+                if (f[0].text == "v") {
+                    voiced += entry;
+                    ++voiced_seen;
+                    return;
+                }
+                if (voiced_seen)
+                    fail(table, r, i, "a basic kana after the voiced ones");
+                const long group = std::strtol(f[0].text.c_str(), nullptr, 10);
+                if (group != static_cast<long>(sizes.size()) - 1 && group != static_cast<long>(sizes.size()))
+                    fail(table, r, i, "lesson groups must follow one another from 0");
+                if (group == static_cast<long>(sizes.size()))
+                    sizes.push_back(0);
+                if (!sizes.empty())
+                    ++sizes.back();
+                members += "    &" + name + "_basic[" + std::to_string(basic_count) + "],\n";
+                basic += entry;
+                ++basic_count;
+            });
         if (sizes != groups) {
             std::string got;
             for (int s : sizes)
@@ -736,54 +756,42 @@ private:
             expect_count(table, 113);
             std::string records;
             Names names;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text, Kind::Text }, f))
-                    continue;
-                check_romaji_of(table, r, i, f[1].text, f[0].text);
-                add_name(names, "logihira", table, r, i, f[0].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + " },\n";
-            }
-            out += "const HiraganaSyllableRecord syllables[] = {\n" + records + "};\n\n";
-            out += "} // namespace\n\nconst RecordTable<HiraganaSyllableRecord> HiraganaSyllableTable = { "
-                   "syllables, "
-                + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            for_each_record(
+                table, { Kind::Text, Kind::Text }, [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                    check_romaji_of(table, r, i, f[1].text, f[0].text);
+                    add_name(names, "logihira", table, r, i, f[0].text);
+                    records += record_line({ literal(f[0].text), literal(f[1].text) });
+                });
+            out += exported_table("HiraganaSyllableRecord", "syllables", records, "HiraganaSyllableTable",
+                       table.records.size(), 0)
+                + "\nnamespace {\n\n";
         }
         if (load("kana_sounds.tsv", table)) {
             expect_count(table, 37);
             std::string records;
             Names names;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text }, f))
-                    continue;
-                check_no_blank(table, r, i, f[1].text, "romaji");
-                add_name(names, "textfill", table, r, i, f[0].text + "=" + f[1].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
-                    + literal(f[2].text) + " },\n";
-            }
-            out += "const KanaSoundRecord sounds[] = {\n" + records + "};\n\n";
-            out += "} // namespace\n\nconst RecordTable<KanaSoundRecord> KanaSoundTable = { sounds, "
-                + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            for_each_record(table, { Kind::Text, Kind::Text, Kind::Text },
+                [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                    check_no_blank(table, r, i, f[1].text, "romaji");
+                    add_name(names, "textfill", table, r, i, f[0].text + "=" + f[1].text);
+                    records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text) });
+                });
+            out += exported_table(
+                       "KanaSoundRecord", "sounds", records, "KanaSoundTable", table.records.size(), 0)
+                + "\nnamespace {\n\n";
         }
         if (load("kana_keys.tsv", table)) {
             expect_count(table, 62);
             std::string codes;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text }, f))
-                    continue;
+            for_each_record(table, { Kind::Text }, [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
                 if (!is_single_character(f[0].text)) {
                     fail(table, r, i, "a key is one two-byte character");
-                    continue;
+                    return;
                 }
                 const unsigned code = static_cast<unsigned char>(f[0].text[0])
                     | static_cast<unsigned char>(f[0].text[1]) << 8;
                 codes += "    " + std::to_string(code) + ",\n";
-            }
+            });
             out += "} // namespace\n\nconst uint16_t KanaKeyTable[kana_key_count] = {\n" + codes + "};\n";
         } else {
             out += "} // namespace\n";
@@ -804,35 +812,30 @@ private:
         const std::map<size_t, const char*> fixed = { { 0, "a" }, { 1, "i" }, { 2, "u" }, { 3, "e" },
             { 4, "o" }, { 5, "ka" }, { 50, "wo" }, { 51, "n" }, { 52, "o" }, { 53, "wa" }, { 54, "e" },
             { 68, "aa" }, { 74, "ou" }, { 75, "ai" }, { 115, "kya" }, { 139, "ga" } };
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i,
-                    { Kind::Text, Kind::Text, Kind::Text, Kind::NullableText, Kind::NullableText,
-                        Kind::NullableText },
-                    f))
-                continue;
-            check_no_blank(table, r, i, f[1].text, "romaji");
-            add_name(names, "kanaintr", table, r, i, f[0].text + "=" + f[1].text);
-            const bool particle = i >= 52 && i <= 54;
-            const bool long_vowel = i >= 68 && i <= 74;
-            if (f[3].null != particle)
-                fail(table, r, i,
-                    particle ? "a particle row has no katakana" : "only the particle rows lack katakana");
-            if (f[4].null != long_vowel)
-                fail(table, r, i,
-                    long_vowel ? "a long-vowel row has no alternative romaji"
-                               : "only the long-vowel rows lack an alternative romaji");
-            if (!f[3].null)
-                check_kana_answer(table, r, i, f[3].text, "katakana");
-            const auto position = fixed.find(i);
-            if (position != fixed.end() && f[1].text != position->second)
-                fail(table, r, i,
-                    std::string("row ") + std::to_string(i) + " must be \"" + position->second + "\"");
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + literal(f[2].text)
-                + ", " + text_of(f[3]) + ", nullptr, nullptr, " + text_of(f[4]) + ", " + text_of(f[5])
-                + " },\n";
-        }
+        for_each_record(table,
+            { Kind::Text, Kind::Text, Kind::Text, Kind::NullableText, Kind::NullableText,
+                Kind::NullableText },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                check_no_blank(table, r, i, f[1].text, "romaji");
+                add_name(names, "kanaintr", table, r, i, f[0].text + "=" + f[1].text);
+                const bool particle = i >= 52 && i <= 54;
+                const bool long_vowel = i >= 68 && i <= 74;
+                if (f[3].null != particle)
+                    fail(table, r, i,
+                        particle ? "a particle row has no katakana" : "only the particle rows lack katakana");
+                if (f[4].null != long_vowel)
+                    fail(table, r, i,
+                        long_vowel ? "a long-vowel row has no alternative romaji"
+                                   : "only the long-vowel rows lack an alternative romaji");
+                if (!f[3].null)
+                    check_kana_answer(table, r, i, f[3].text, "katakana");
+                const auto position = fixed.find(i);
+                if (position != fixed.end() && f[1].text != position->second)
+                    fail(table, r, i,
+                        std::string("row ") + std::to_string(i) + " must be \"" + position->second + "\"");
+                records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text),
+                    text_of(f[3]), "nullptr", "nullptr", text_of(f[4]), text_of(f[5]) });
+            });
         out += "KanaRow kana_rows[kana_row_count] = {\n" + records + "};\n\n";
         out += "const RecordTable<KanaRow> KanaTable = { kana_rows, kana_row_count, 0 };\n\n";
         out += "namespace {\n\n// The tips point into constant texts; they are set before main runs.\n"
@@ -850,44 +853,36 @@ private:
             expect_count(table, 355);
             std::string records;
             Names katafill, loanfill;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text }, f))
-                    continue;
-                if (f[0].text != f[1].text)
-                    fail(table, r, i, "the two katakana fields differ");
-                check_kana_answer(table, r, i, f[1].text, "katakana");
-                check_english_answer(table, r, i, f[2].text, "English");
-                add_name(katafill, "katafill", table, r, i, f[0].text);
-                add_name(loanfill, "loanfill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
-                    + literal(f[2].text) + " },\n";
-            }
-            out += "const LoanwordRecord loanwords[] = {\n" + records + "};\n\n} // namespace\n\n"
-                + "const RecordTable<LoanwordRecord> LoanwordTable = { loanwords, "
-                + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            for_each_record(table, { Kind::Text, Kind::Text, Kind::Text },
+                [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                    if (f[0].text != f[1].text)
+                        fail(table, r, i, "the two katakana fields differ");
+                    check_kana_answer(table, r, i, f[1].text, "katakana");
+                    check_english_answer(table, r, i, f[2].text, "English");
+                    add_name(katafill, "katafill", table, r, i, f[0].text);
+                    add_name(loanfill, "loanfill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
+                    records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text) });
+                });
+            out += exported_table(
+                       "LoanwordRecord", "loanwords", records, "LoanwordTable", table.records.size(), 0)
+                + "\nnamespace {\n\n";
         }
         if (load("hiragana_words.tsv", table)) {
             expect_count(table, 1065);
             std::string records;
             Names names;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text }, f))
-                    continue;
-                if (katakana_of(f[0].text) != f[1].text)
-                    fail(table, r, i, "the katakana is not the hiragana word in katakana");
-                check_kana_answer(table, r, i, f[1].text, "katakana");
-                check_no_blank(table, r, i, f[2].text, "English");
-                add_name(names, "hirafill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
-                    + literal(f[2].text) + " },\n";
-            }
-            out += "const HiraganaWordRecord hiragana_words[] = {\n" + records + "};\n\n} // namespace\n\n"
-                + "const RecordTable<HiraganaWordRecord> HiraganaWordTable = { hiragana_words, "
-                + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+            for_each_record(table, { Kind::Text, Kind::Text, Kind::Text },
+                [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                    if (katakana_of(f[0].text) != f[1].text)
+                        fail(table, r, i, "the katakana is not the hiragana word in katakana");
+                    check_kana_answer(table, r, i, f[1].text, "katakana");
+                    check_no_blank(table, r, i, f[2].text, "English");
+                    add_name(names, "hirafill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
+                    records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text) });
+                });
+            out += exported_table("HiraganaWordRecord", "hiragana_words", records, "HiraganaWordTable",
+                       table.records.size(), 0)
+                + "\nnamespace {\n\n";
         }
         out += primer("hiragana_primer.tsv", "HiraganaPrimerTable", 103, false, "simphira");
         out += primer("katakana_primer.tsv", "KatakanaPrimerTable", 129, true, "easykata");
@@ -909,25 +904,23 @@ private:
         std::string records;
         Names own;
         Names& names = katakana ? own : simphira_names_;
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::List, Kind::List }, f))
-                continue;
-            check_english_answer(table, r, i, f[1].text, "English");
-            for (const auto& s : f[2].list)
-                check_english_answer(table, r, i, s, "synonym");
-            for (const auto& s : f[3].list)
-                check_english_answer(table, r, i, s, "other meaning");
-            if (katakana && (!f[2].list.empty() || !f[3].list.empty()))
-                fail(table, r, i, "the katakana primer has no synonyms or other meanings");
-            add_name(names, deck, table, r, i, without_blanks(f[0].text) + "=" + f[1].text);
-            records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", " + pool.add(f[2].list)
-                + ", " + pool.add(f[3].list) + " },\n";
-        }
-        return pool.definition() + "const HiraganaPrimerRecord " + name + "_records[] = {\n" + records
-            + "};\n\n} // namespace\n\nconst RecordTable<HiraganaPrimerRecord> " + name + " = { " + name
-            + "_records, " + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+        for_each_record(table, { Kind::Text, Kind::Text, Kind::List, Kind::List },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                check_english_answer(table, r, i, f[1].text, "English");
+                for (const auto& s : f[2].list)
+                    check_english_answer(table, r, i, s, "synonym");
+                for (const auto& s : f[3].list)
+                    check_english_answer(table, r, i, s, "other meaning");
+                if (katakana && (!f[2].list.empty() || !f[3].list.empty()))
+                    fail(table, r, i, "the katakana primer has no synonyms or other meanings");
+                add_name(names, deck, table, r, i, without_blanks(f[0].text) + "=" + f[1].text);
+                records += record_line(
+                    { literal(f[0].text), literal(f[1].text), pool.add(f[2].list), pool.add(f[3].list) });
+            });
+        return pool.definition()
+            + exported_table(
+                "HiraganaPrimerRecord", name + "_records", records, name, table.records.size(), 0)
+            + "\nnamespace {\n\n";
     }
 
     std::string starter_vocabulary()
@@ -943,49 +936,45 @@ private:
         int category_count = 0;
         std::string last_class, last_topic;
         std::vector<int> lesson_sizes;
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i,
-                    { Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Text, Kind::Text,
-                        Kind::List, Kind::List, Kind::List, Kind::Integer },
-                    f))
-                continue;
-            // Columns from here on as in the record: drop the category number.
-            const long category = f[1].value;
-            f.erase(f.begin() + 1);
-            const long lesson = f[0].value;
-            if (lesson == static_cast<long>(lesson_sizes.size()))
-                lesson_sizes.push_back(0);
-            if (lesson != static_cast<long>(lesson_sizes.size()) - 1)
-                fail(table, r, i, "lessons must follow one another from 0");
-            else
-                ++lesson_sizes.back();
-            if (f[2].text.empty())
-                fail(table, r, i, "the topic is empty");
-            if (category == category_count) {
-                categories += "    { " + literal(f[1].text) + ", " + literal(f[2].text) + " },\n";
-                ++category_count;
-                last_class = f[1].text;
-                last_topic = f[2].text;
-            } else if (category != category_count - 1) {
-                fail(table, r, i, "categories must follow one another from 0");
-            } else if (f[1].text != last_class || f[2].text != last_topic) {
-                fail(table, r, i, "a category keeps one word class and topic");
-            }
-            check_english_answer(table, r, i, f[4].text, "English");
-            for (size_t list = 5; list <= 7; ++list)
-                for (const auto& s : f[list].list)
-                    check_no_blank(table, r, i, s, "list entry");
-            if (f[8].value != 0 && f[8].value != 1)
-                fail(table, r, i, "the flag is 0 or 1");
-            add_name(simphira_names_, "simphira", table, r, i,
-                without_blanks(f[3].text) + ">" + blanks_as_plus(f[2].text) + "=" + f[4].text);
-            records += "    { &categories[" + std::to_string(std::max(category_count - 1, 0)) + "], "
-                + literal(f[3].text) + ", " + literal(f[4].text) + ", " + pool.add(f[5].list) + ", "
-                + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + std::to_string(f[8].value)
-                + " },\n";
-        }
+        for_each_record(table,
+            { Kind::Integer, Kind::Integer, Kind::Text, Kind::Text, Kind::Text, Kind::Text, Kind::List,
+                Kind::List, Kind::List, Kind::Integer },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                // Columns from here on as in the record: drop the category number.
+                const long category = f[1].value;
+                f.erase(f.begin() + 1);
+                const long lesson = f[0].value;
+                if (lesson == static_cast<long>(lesson_sizes.size()))
+                    lesson_sizes.push_back(0);
+                if (lesson != static_cast<long>(lesson_sizes.size()) - 1)
+                    fail(table, r, i, "lessons must follow one another from 0");
+                else
+                    ++lesson_sizes.back();
+                if (f[2].text.empty())
+                    fail(table, r, i, "the topic is empty");
+                if (category == category_count) {
+                    categories += record_line({ literal(f[1].text), literal(f[2].text) });
+                    ++category_count;
+                    last_class = f[1].text;
+                    last_topic = f[2].text;
+                } else if (category != category_count - 1) {
+                    fail(table, r, i, "categories must follow one another from 0");
+                } else if (f[1].text != last_class || f[2].text != last_topic) {
+                    fail(table, r, i, "a category keeps one word class and topic");
+                }
+                check_english_answer(table, r, i, f[4].text, "English");
+                for (size_t list = 5; list <= 7; ++list)
+                    for (const auto& s : f[list].list)
+                        check_no_blank(table, r, i, s, "list entry");
+                if (f[8].value != 0 && f[8].value != 1)
+                    fail(table, r, i, "the flag is 0 or 1");
+                add_name(simphira_names_, "simphira", table, r, i,
+                    without_blanks(f[3].text) + ">" + blanks_as_plus(f[2].text) + "=" + f[4].text);
+                records += "    { &categories[" + std::to_string(std::max(category_count - 1, 0)) + "], "
+                    + literal(f[3].text) + ", " + literal(f[4].text) + ", " + pool.add(f[5].list) + ", "
+                    + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + std::to_string(f[8].value)
+                    + " },\n";
+            });
         if (category_count != 78)
             fail(table, std::to_string(category_count) + " categories, expected 78");
         const std::vector<int> expected(std::begin(starter_lesson_sizes), std::end(starter_lesson_sizes));
@@ -994,7 +983,7 @@ private:
         std::string lessons;
         int first = 0;
         for (int size : lesson_sizes) {
-            lessons += "    { " + std::to_string(first) + ", " + std::to_string(size) + " },\n";
+            lessons += record_line({ std::to_string(first), std::to_string(size) });
             first += size;
         }
         return out + "namespace {\n\nconst VocabularyCategory categories[] = {\n" + categories + "};\n\n"
@@ -1020,27 +1009,23 @@ private:
         ListPool pool { name + "_lists", {} };
         std::string records;
         Names names;
-        for (size_t i = 0; i < table.records.size(); ++i) {
-            const TextRecord& r = table.records[i];
-            std::vector<Field> f;
-            if (!parse(table, r, i, { Kind::Text, Kind::NullableText, Kind::Text, Kind::List, Kind::Integer },
-                    f))
-                continue;
-            check_kana_answer(table, r, i, f[2].text, "katakana form");
-            for (const auto& form : f[3].list)
-                check_kana_answer(table, r, i, form, "other form");
-            if (f[4].value < 0 || f[4].value > 2)
-                fail(table, r, i, "the flag is 0, 1 or 2");
-            std::string item = f[0].text;
-            if (!f[1].null && !f[1].text.empty())
-                item += "+" + f[1].text;
-            add_name(names, deck, table, r, i, blanks_as_plus(item));
-            records += "    { " + literal(f[0].text) + ", " + text_of(f[1]) + ", " + literal(f[2].text) + ", "
-                + pool.add(f[3].list) + ", " + std::to_string(f[4].value) + " },\n";
-        }
-        return pool.definition() + "const GrammarFormRecord " + name + "_records[] = {\n" + records
-            + "};\n\n} // namespace\n\nconst RecordTable<GrammarFormRecord> " + name + " = { " + name
-            + "_records, " + std::to_string(table.records.size()) + ", 0 };\n\nnamespace {\n\n";
+        for_each_record(table, { Kind::Text, Kind::NullableText, Kind::Text, Kind::List, Kind::Integer },
+            [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                check_kana_answer(table, r, i, f[2].text, "katakana form");
+                for (const auto& form : f[3].list)
+                    check_kana_answer(table, r, i, form, "other form");
+                if (f[4].value < 0 || f[4].value > 2)
+                    fail(table, r, i, "the flag is 0, 1 or 2");
+                std::string item = f[0].text;
+                if (!f[1].null && !f[1].text.empty())
+                    item += "+" + f[1].text;
+                add_name(names, deck, table, r, i, blanks_as_plus(item));
+                records += record_line({ literal(f[0].text), text_of(f[1]), literal(f[2].text),
+                    pool.add(f[3].list), std::to_string(f[4].value) });
+            });
+        return pool.definition()
+            + exported_table("GrammarFormRecord", name + "_records", records, name, table.records.size(), 0)
+            + "\nnamespace {\n\n";
     }
 
     std::string grammar()
@@ -1054,20 +1039,16 @@ private:
             expect_count(table, 507);
             std::string records;
             Names names;
-            for (size_t i = 0; i < table.records.size(); ++i) {
-                const TextRecord& r = table.records[i];
-                std::vector<Field> f;
-                if (!parse(table, r, i, { Kind::Text, Kind::Text, Kind::Text, Kind::Text }, f))
-                    continue;
-                check_kana_answer(table, r, i, f[3].text, "target form");
-                add_name(names, "verbform", table, r, i,
-                    blanks_as_plus(f[0].text + "+" + f[1].text + "+" + f[2].text));
-                records += "    { " + literal(f[0].text) + ", " + literal(f[1].text) + ", "
-                    + literal(f[2].text) + ", " + literal(f[3].text) + " },\n";
-            }
-            out += "const VerbFormRecord verb_forms[] = {\n" + records + "};\n\n} // namespace\n\n"
-                + "const RecordTable<VerbFormRecord> VerbFormTable = { verb_forms, "
-                + std::to_string(table.records.size()) + ", 0 };\n";
+            for_each_record(table, { Kind::Text, Kind::Text, Kind::Text, Kind::Text },
+                [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
+                    check_kana_answer(table, r, i, f[3].text, "target form");
+                    add_name(names, "verbform", table, r, i,
+                        blanks_as_plus(f[0].text + "+" + f[1].text + "+" + f[2].text));
+                    records += record_line(
+                        { literal(f[0].text), literal(f[1].text), literal(f[2].text), literal(f[3].text) });
+                });
+            out += exported_table(
+                "VerbFormRecord", "verb_forms", records, "VerbFormTable", table.records.size(), 0);
         } else {
             out += "} // namespace\n";
         }
