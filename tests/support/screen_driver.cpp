@@ -118,27 +118,30 @@ void ScreenDriver::push(const SDL_Event& event)
     SDL_PushEvent(&copy);
 }
 
-void ScreenDriver::press(int key, int modifiers, int unicode)
+namespace {
+
+SDL_Event key_event(Uint8 type, Uint8 state, int key, int modifiers, int unicode)
 {
     SDL_Event event {};
-    event.type = SDL_KEYDOWN;
-    event.key.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.type = type;
+    event.key.state = state;
     event.key.keysym.sym = static_cast<SDLKey>(key);
     event.key.keysym.mod = static_cast<SDLMod>(modifiers);
     event.key.keysym.unicode = static_cast<Uint16>(unicode);
-    push(event);
+    return event;
+}
+
+}
+
+void ScreenDriver::press(int key, int modifiers, int unicode)
+{
+    push(key_event(SDL_KEYDOWN, SDL_PRESSED, key, modifiers, unicode));
 }
 
 void ScreenDriver::release(int key, int modifiers)
 {
-    SDL_Event event {};
-    event.type = SDL_KEYUP;
-    event.key.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
-    event.key.keysym.sym = static_cast<SDLKey>(key);
-    event.key.keysym.mod = static_cast<SDLMod>(modifiers);
-    push(event);
+    push(key_event(SDL_KEYUP, SDL_RELEASED, key, modifiers, 0));
 }
 
 void ScreenDriver::tap(int key, int modifiers, int unicode)

@@ -29,6 +29,18 @@ public:
         return face_;
     }
 
+    // A bitmap font at its first size, with its own charmap selected: bitmap
+    // fonts carry one charmap of their own encoding, not selected by default.
+    FT_Face open_bitmap_font(const std::string& path, std::string& error)
+    {
+        FT_Face face = open(path, error);
+        if (face && face->num_fixed_sizes > 0)
+            FT_Select_Size(face, 0);
+        if (face && !face->charmap && face->num_charmaps > 0)
+            FT_Set_Charmap(face, face->charmaps[0]);
+        return face;
+    }
+
 private:
     FT_Library library_ {};
     FT_Face face_ = nullptr;
@@ -92,14 +104,9 @@ bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& cod
                    std::vector<GlyphBitmap>& glyphs, std::string& error)
 {
     FontLibrary library;
-    FT_Face face = library.open(pcf_path, error);
+    FT_Face face = library.open_bitmap_font(pcf_path, error);
     if (!face)
         return false;
-    if (face->num_fixed_sizes > 0)
-        FT_Select_Size(face, 0);
-    // Bitmap fonts carry one charmap of their own encoding, not selected by default.
-    if (!face->charmap && face->num_charmaps > 0)
-        FT_Set_Charmap(face, face->charmaps[0]);
     const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     glyphs.clear();
     for (const uint16_t code : codes) {
@@ -181,14 +188,9 @@ bool read_ascii8x16(const std::string& pcf_path, std::vector<std::vector<uint8_t
                     std::string& error)
 {
     FontLibrary library;
-    FT_Face face = library.open(pcf_path, error);
+    FT_Face face = library.open_bitmap_font(pcf_path, error);
     if (!face)
         return false;
-    if (face->num_fixed_sizes > 0)
-        FT_Select_Size(face, 0);
-    // Bitmap fonts carry one charmap of their own encoding, not selected by default.
-    if (!face->charmap && face->num_charmaps > 0)
-        FT_Set_Charmap(face, face->charmaps[0]);
     const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     glyphs.assign(128, std::vector<uint8_t>(8 * 16, 0));
     for (int c = 33; c < 127; ++c) {
