@@ -68,29 +68,20 @@ bool EnglishAnswerItem::is_close(const char* typed) const
 
 bool EnglishAnswerItem::close_to_list_a(const char* typed) const
 {
-    for (int i = 0; i < list_a_count(); ++i) {
-        if (matches_entry(list_a_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_a_count, &StudyItem::list_a_at,
+        [&](const char* entry) { return matches_entry(entry, typed); });
 }
 
 bool EnglishAnswerItem::close_to_list_b(const char* typed) const
 {
-    for (int i = 0; i < list_b_count(); ++i) {
-        if (matches_entry(list_b_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_b_count, &StudyItem::list_b_at,
+        [&](const char* entry) { return matches_entry(entry, typed); });
 }
 
 bool EnglishAnswerItem::close_to_list_c(const char* typed) const
 {
-    for (int i = 0; i < list_c_count(); ++i) {
-        if (matches_entry(list_c_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_c_count, &StudyItem::list_c_at,
+        [&](const char* entry) { return matches_entry(entry, typed); });
 }
 
 const char* EnglishAnswerItem::correction(const char* typed) const

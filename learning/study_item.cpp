@@ -24,29 +24,20 @@ bool StudyItem::texts_equal(const char* a, const char* b) const { return a && b 
 
 bool StudyItem::in_list_a(const char* typed) const
 {
-    for (int i = 0; i < list_a_count(); ++i) {
-        if (texts_equal(list_a_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_a_count, &StudyItem::list_a_at,
+        [&](const char* entry) { return texts_equal(entry, typed); });
 }
 
 bool StudyItem::in_list_b(const char* typed) const
 {
-    for (int i = 0; i < list_b_count(); ++i) {
-        if (texts_equal(list_b_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_b_count, &StudyItem::list_b_at,
+        [&](const char* entry) { return texts_equal(entry, typed); });
 }
 
 bool StudyItem::in_list_c(const char* typed) const
 {
-    for (int i = 0; i < list_c_count(); ++i) {
-        if (texts_equal(list_c_at(i), typed))
-            return true;
-    }
-    return false;
+    return any_entry(&StudyItem::list_c_count, &StudyItem::list_c_at,
+        [&](const char* entry) { return texts_equal(entry, typed); });
 }
 
 bool StudyItem::is_acceptable(const char* typed) const

@@ -68,4 +68,16 @@ public:
     virtual const char* deck_id() const = 0;
     virtual int kanji_count() const { return 0; }
     virtual const char* kanji_at(int, char*) const { return nullptr; }
+
+protected:
+    using ListCount = int (StudyItem::*)() const;
+    using ListEntry = const char* (StudyItem::*)(int) const;
+    // Whether match holds for any entry of one of the lists (a, b or c).
+    template <typename Match> bool any_entry(ListCount count, ListEntry entry, Match&& match) const
+    {
+        for (int i = 0; i < (this->*count)(); ++i)
+            if (match((this->*entry)(i)))
+                return true;
+        return false;
+    }
 };
