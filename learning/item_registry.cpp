@@ -167,12 +167,7 @@ void ItemRegistry::release_all()
 
 int ItemRegistry::taken_count() const
 {
-    int taken = 0;
-    for (int i = 1; i < count(); ++i) {
-        if (records[i].taken)
-            ++taken;
-    }
-    return taken;
+    return count_records({ 1, count() }, [](const ItemRecord& record) { return record.taken != 0; });
 }
 
 StudyItem* ItemRegistry::taken_item(int rank) const
@@ -275,48 +270,29 @@ StudyItem* ItemRegistry::random_new(int n)
 int ItemRegistry::count_learned(int a, int b) const
 {
     const uint32_t now = record_now();
-    const RecordSpan span = pair_span(a, b);
-    int learned = 0;
-    for (int i = span.first; i < span.end; ++i) {
-        const ItemRecord& record = records[i];
-        if (record.is_introduced() && record.has_counted_right()
-            && now - record.introduced_time >= now - record.last_right_time)
-            ++learned;
-    }
-    return learned;
+    return count_records(pair_span(a, b), [now](const ItemRecord& record) {
+        return record.is_introduced() && record.has_counted_right()
+            && now - record.introduced_time >= now - record.last_right_time;
+    });
 }
 
 int ItemRegistry::count_answered_right(int a, int b) const
 {
-    const RecordSpan span = pair_span(a, b);
-    int answered = 0;
-    for (int i = span.first; i < span.end; ++i) {
-        if (records[i].has_counted_right())
-            ++answered;
-    }
-    return answered;
+    return count_records(
+        pair_span(a, b), [](const ItemRecord& record) { return record.has_counted_right(); });
 }
 
 int ItemRegistry::count_tested_over(int a, int b, int tests) const
 {
-    const RecordSpan span = pair_span(a, b);
-    int tested = 0;
-    for (int i = span.first; i < span.end; ++i) {
-        if (static_cast<int64_t>(records[i].tests) > tests)
-            ++tested;
-    }
-    return tested;
+    return count_records(pair_span(a, b),
+        [tests](const ItemRecord& record) { return static_cast<int64_t>(record.tests) > tests; });
 }
 
 int ItemRegistry::count_free_tested_up_to(int a, int b, int tests) const
 {
-    const RecordSpan span = pair_span(a, b);
-    int free_records = 0;
-    for (int i = span.first; i < span.end; ++i) {
-        if (!records[i].taken && static_cast<int64_t>(records[i].tests) <= tests)
-            ++free_records;
-    }
-    return free_records;
+    return count_records(pair_span(a, b), [tests](const ItemRecord& record) {
+        return !record.taken && static_cast<int64_t>(record.tests) <= tests;
+    });
 }
 
 StudyItem* ItemRegistry::random_in_range(int a, int b, bool as_test, bool untested_only)

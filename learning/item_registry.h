@@ -81,6 +81,14 @@ private:
     RecordSpan clipped(int first, int last) const;
 
     template <typename Eligible> StudyItem* take_random(RecordSpan span, uint32_t kind, Eligible eligible);
+    // How many records of the span the predicate (on a record) holds for.
+    template <typename Counts> int count_records(RecordSpan span, Counts counts) const
+    {
+        int count = 0;
+        for (int i = span.first; i < span.end; ++i)
+            count += counts(records[i]) ? 1 : 0;
+        return count;
+    }
     StudyItem* take_record(int index, uint32_t kind);
     int best_in_window(int lo, int hi, double* best_rating) const;
     bool is_flag_candidate(int index, const char* answer) const;
