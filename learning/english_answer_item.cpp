@@ -88,7 +88,7 @@ const char* EnglishAnswerItem::correction(const char* typed) const
 {
     if (in_list_a(typed))
         return nullptr;
-    if (is_close(typed) || close_to_list_a(typed) || close_to_list_b(typed))
+    if (is_acceptable(typed))
         return answer_key();
     if (in_list_c(typed))
         return nullptr;

@@ -1,5 +1,6 @@
 #include "learning/kana_recognition_item.h"
 
+#include "render/euc_text.h"
 #include "render/kana_romaji_table.h"
 
 #include <cstring>
@@ -17,13 +18,10 @@ bool KanaRecognitionItem::close_to_list_b(const char* typed) const
     char converted[conversion_buffer_size];
     if (romaji_to_kana(typed, converted, sizeof converted) == 0)
         return false;
-    // The item's kana as katakana: every hiragana lead byte 0xA4 becomes 0xA5.
+    // The item's kana as katakana.
     char katakana[conversion_buffer_size];
     std::strncpy(katakana, kana_record->kana, sizeof katakana - 1);
     katakana[sizeof katakana - 1] = '\0';
-    for (size_t i = 0; katakana[i] && katakana[i + 1]; i += 2) {
-        if (static_cast<unsigned char>(katakana[i]) == 0xA4)
-            katakana[i] = static_cast<char>(0xA5);
-    }
+    hiragana_to_katakana(katakana);
     return std::strcmp(converted, katakana) == 0;
 }

@@ -132,6 +132,9 @@ TEST(TableConverter, EditedRealTablesFail)
         // A recognition romaji must type its kana.
         { "hiragana_recognition.tsv", "の\tno", "の\tnu",
             "record 0 (0): romaji \"nu\" does not type its kana" },
+        // Item names are the study logs' keys; a blank would split a log line.
+        { "verb_forms.tsv", "せよ\tし\tナゲロ", "せよ\tし\tナゲ ロ",
+            "item name \"せよ+し+ナゲ ロ\" of deck verbform is empty or has a blank" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

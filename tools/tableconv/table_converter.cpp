@@ -524,7 +524,7 @@ private:
 
     // Checks the kanji index column and the ascending order; returns the
     // number of leading records below kanji 206.
-    long check_kanji_index(const TextTable& table, const TextRecord& r, size_t i, const std::string& word,
+    void check_kanji_index(const TextTable& table, const TextRecord& r, size_t i, const std::string& word,
         long index, long& previous, long& below)
     {
         const long computed = kanji_index_of(word);
@@ -541,7 +541,6 @@ private:
         previous = index;
         if (index < first_kanji && below == static_cast<long>(i))
             ++below;
-        return below;
     }
 
     void expect_header(const TextTable& table, const char* word, long value, long expected)
@@ -877,7 +876,7 @@ private:
                         fail(table, r, i, "the katakana is not the hiragana word in katakana");
                     check_kana_answer(table, r, i, f[1].text, "katakana");
                     check_no_blank(table, r, i, f[2].text, "English");
-                    add_name(names, "hirafill", table, r, i, without_blanks(f[0].text) + "=" + f[2].text);
+                    add_name(names, "hirafill", table, r, i, f[0].text + "=" + f[2].text);
                     records += record_line({ literal(f[0].text), literal(f[1].text), literal(f[2].text) });
                 });
             out += exported_table("HiraganaWordRecord", "hiragana_words", records, "HiraganaWordTable",
@@ -970,10 +969,10 @@ private:
                     fail(table, r, i, "the flag is 0 or 1");
                 add_name(simphira_names_, "simphira", table, r, i,
                     without_blanks(f[3].text) + ">" + blanks_as_plus(f[2].text) + "=" + f[4].text);
-                records += "    { &categories[" + std::to_string(std::max(category_count - 1, 0)) + "], "
-                    + literal(f[3].text) + ", " + literal(f[4].text) + ", " + pool.add(f[5].list) + ", "
-                    + pool.add(f[6].list) + ", " + pool.add(f[7].list) + ", " + std::to_string(f[8].value)
-                    + " },\n";
+                records
+                    += record_line({ "&categories[" + std::to_string(std::max(category_count - 1, 0)) + "]",
+                        literal(f[3].text), literal(f[4].text), pool.add(f[5].list), pool.add(f[6].list),
+                        pool.add(f[7].list), std::to_string(f[8].value) });
             });
         if (category_count != 78)
             fail(table, std::to_string(category_count) + " categories, expected 78");
@@ -1042,8 +1041,7 @@ private:
             for_each_record(table, { Kind::Text, Kind::Text, Kind::Text, Kind::Text },
                 [&](const TextRecord& r, size_t i, std::vector<Field>& f) {
                     check_kana_answer(table, r, i, f[3].text, "target form");
-                    add_name(names, "verbform", table, r, i,
-                        blanks_as_plus(f[0].text + "+" + f[1].text + "+" + f[2].text));
+                    add_name(names, "verbform", table, r, i, f[0].text + "+" + f[1].text + "+" + f[2].text);
                     records += record_line(
                         { literal(f[0].text), literal(f[1].text), literal(f[2].text), literal(f[3].text) });
                 });

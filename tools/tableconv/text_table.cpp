@@ -51,20 +51,35 @@ std::vector<std::string> split_list(const std::string& field)
     return out;
 }
 
-bool utf8_to_euc(const std::string& utf8, std::string& euc)
+namespace {
+
+// The whole text through the converter; false when the converter is missing or
+// a character has no form in the target encoding. Either encoding takes at
+// most twice the bytes of the other for these texts.
+bool convert(iconv_t converter, const std::string& text, std::string& out)
 {
-    static iconv_t converter = iconv_open("EUC-JP", "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1))
         return false;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    std::string out(utf8.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    size_t in_left = utf8.size();
+    out.assign(text.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(text.data());
+    size_t in_left = text.size();
     char* o = out.data();
     size_t out_left = out.size();
     if (iconv(converter, &in, &in_left, &o, &out_left) == static_cast<size_t>(-1))
         return false;
     out.resize(out.size() - out_left);
+    return true;
+}
+
+}
+
+bool utf8_to_euc(const std::string& utf8, std::string& euc)
+{
+    static iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out;
+    if (!convert(converter, utf8, out))
+        return false;
     for (size_t i = 0; i < out.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(out[i]);
         if (c < 0x80) {
@@ -87,16 +102,6 @@ bool utf8_to_euc(const std::string& utf8, std::string& euc)
 std::string euc_to_utf8(const std::string& euc)
 {
     static iconv_t converter = iconv_open("UTF-8", "EUC-JP");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return euc;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    std::string out(euc.size() * 2 + 4, '\0');
-    char* in = const_cast<char*>(euc.data());
-    size_t in_left = euc.size();
-    char* o = out.data();
-    size_t out_left = out.size();
-    if (iconv(converter, &in, &in_left, &o, &out_left) == static_cast<size_t>(-1))
-        return euc;
-    out.resize(out.size() - out_left);
-    return out;
+    std::string out;
+    return convert(converter, euc, out) ? out : euc;
 }
