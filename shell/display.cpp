@@ -67,8 +67,27 @@ void mark_modifiers_stale()
     meta_modifier_stale = 1;
 }
 
-// Interface pictures are converted to the display format, so a new mode needs new ones.
-void reload_pictures_for_new_mode() { reload_interface_graphics_if_loaded(); }
+// Restarts video with the window size and full-screen toggle given; when that
+// mode fails, with the old ones again. Interface pictures are converted to the
+// display format, so a new mode needs new ones.
+bool restart_video(int size, int toggle)
+{
+    mark_modifiers_stale();
+    video_shutdown();
+    const int old_size = window_size_index;
+    const int old_toggle = fullscreen_toggle;
+    window_size_index = size;
+    fullscreen_toggle = toggle;
+    if (!video_init()) {
+        window_size_index = old_size;
+        fullscreen_toggle = old_toggle;
+        video_shutdown();
+        if (!video_init())
+            return false;
+    }
+    reload_interface_graphics_if_loaded();
+    return true;
+}
 
 }
 
@@ -298,39 +317,14 @@ bool set_window_size(int size)
 {
     if (!valid_size(size))
         size = 4;
-    mark_modifiers_stale();
-    video_shutdown();
-    const int old_size = window_size_index;
-    const int old_toggle = fullscreen_toggle;
-    if (is_fullscreen())
-        fullscreen_toggle = !fullscreen_toggle;
-    window_size_index = size;
-    if (!video_init()) {
-        window_size_index = old_size;
-        fullscreen_toggle = old_toggle;
-        video_shutdown();
-        if (!video_init())
-            return false;
-    }
-    reload_pictures_for_new_mode();
-    return true;
+    return restart_video(size, is_fullscreen() ? !fullscreen_toggle : fullscreen_toggle);
 }
 
 bool toggle_fullscreen()
 {
     if (!fullscreen_possible())
         return true;
-    mark_modifiers_stale();
-    video_shutdown();
-    fullscreen_toggle = !fullscreen_toggle;
-    if (!video_init()) {
-        fullscreen_toggle = !fullscreen_toggle;
-        video_shutdown();
-        if (!video_init())
-            return false;
-    }
-    reload_pictures_for_new_mode();
-    return true;
+    return restart_video(window_size_index, !fullscreen_toggle);
 }
 
 void make_argb_format(SDL_PixelFormat* format)

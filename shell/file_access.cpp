@@ -93,3 +93,18 @@ void decode_words(const uint8_t* bytes, size_t count, int32_t* words)
         words[i] = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
     }
 }
+
+bool read_word_file(const std::string& path, size_t file_words, int32_t* words, size_t count)
+{
+    std::vector<uint8_t> bytes;
+    if (!read_file_bytes(path, bytes, file_words * 4 + 1) || bytes.size() != file_words * 4)
+        return false;
+    decode_words(bytes.data(), count, words);
+    return true;
+}
+
+bool write_word_file(const std::string& path, const int32_t* words, size_t count)
+{
+    const std::vector<uint8_t> bytes = encode_words(words, count);
+    return replace_file_contents(path, bytes.data(), bytes.size());
+}

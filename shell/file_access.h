@@ -22,3 +22,9 @@ bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes, size_
 // 32-bit little-endian word arrays, the layout of the settings and save files.
 std::vector<uint8_t> encode_words(const int32_t* words, size_t count);
 void decode_words(const uint8_t* bytes, size_t count, int32_t* words);
+
+// Reads the first `count` words of a file of exactly `file_words` words. A file of any other
+// size was cut short or is not ours and is not trusted: false, with the words untouched.
+bool read_word_file(const std::string& path, size_t file_words, int32_t* words, size_t count);
+// Writes `count` words with replace_file_contents.
+bool write_word_file(const std::string& path, const int32_t* words, size_t count);

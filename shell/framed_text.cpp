@@ -28,10 +28,7 @@ const Picture& ascii_picture(char byte)
     return text_font.ascii_pictures[c < 128 ? c : ' '];
 }
 
-void draw_two_byte(int x, int y, const char* text)
-{
-    glyph_font.draw_glyph(x, y, text, 2, 0, nullptr);
-}
+void draw_two_byte(int x, int y, const char* text) { glyph_font.draw_glyph(x, y, text, 2, 0, nullptr); }
 
 } // namespace
 
@@ -44,11 +41,11 @@ void draw_cell_row(int x, int y, const char* text, int n)
     const char* p = text;
     while (filled < n && p && *p != 0) {
         const bool two_byte = has_glyph16(p);
-        cells[filled++] = Cell{p, two_byte};
+        cells[filled++] = Cell { p, two_byte };
         p += two_byte ? 2 : 1;
     }
     while (filled < n)
-        cells[filled++] = Cell{space, false};
+        cells[filled++] = Cell { space, false };
     for (int k = 0; k < n; ++k) {
         if (cells[k].two_byte)
             draw_two_byte(x + 16 * k, y, cells[k].text);
@@ -77,12 +74,14 @@ void draw_prop_row(int x, int y, const char* text)
     }
 }
 
-void draw_cell_frame(const FrameStyle* style, int x, int y, int n, int m)
+namespace {
+
+// Corner tiles at (x, y) and 16 (n + 1), 16 (m + 1) further on, n edge tiles
+// across and m down between them.
+void draw_frame_tiles(const FrameStyle* style, int x, int y, int n, int m)
 {
     if (!style)
         return;
-    n = std::max(n, 0);
-    m = std::max(m, 0);
     const int right = x + 16 * (n + 1);
     const int bottom = y + 16 * (m + 1);
     draw_tile(style->top_left, x, y);
@@ -99,28 +98,20 @@ void draw_cell_frame(const FrameStyle* style, int x, int y, int n, int m)
     draw_tile(style->bottom_right, right, bottom);
 }
 
-void draw_tile_frame(const FrameStyle* style, int w, int h, int x, int y)
-{
-    if (!style)
-        return;
-    const int right = x + 16 * (w - 1);
-    const int bottom = y + 16 * (h - 1);
-    draw_tile(style->top_left, x, y);
-    for (int i = 1; i <= w - 2; ++i)
-        draw_tile(style->top, x + 16 * i, y);
-    draw_tile(style->top_right, right, y);
-    for (int j = 1; j <= h - 2; ++j) {
-        draw_tile(style->left, x, y + 16 * j);
-        draw_tile(style->right, right, y + 16 * j);
-    }
-    draw_tile(style->bottom_left, x, bottom);
-    for (int i = 1; i <= w - 2; ++i)
-        draw_tile(style->bottom, x + 16 * i, bottom);
-    draw_tile(style->bottom_right, right, bottom);
 }
 
-void draw_framed_text(const FrameStyle* style, const char* const* lines, int line_count, int x, int y, int n,
-                      int m)
+void draw_cell_frame(const FrameStyle* style, int x, int y, int n, int m)
+{
+    draw_frame_tiles(style, x, y, std::max(n, 0), std::max(m, 0));
+}
+
+void draw_tile_frame(const FrameStyle* style, int w, int h, int x, int y)
+{
+    draw_frame_tiles(style, x, y, w - 2, h - 2);
+}
+
+void draw_framed_text(
+    const FrameStyle* style, const char* const* lines, int line_count, int x, int y, int n, int m)
 {
     draw_cell_frame(style, x, y, n, m);
     for (int r = 0; r < m; ++r)
@@ -136,7 +127,7 @@ void draw_text_block(const FrameStyle*, const char* const* lines, int line_count
 }
 
 void draw_pair_list(const FrameStyle* style, int cursor_row, const TextPair* entries, int entry_count, int x,
-                    int y, int n, int m)
+    int y, int n, int m)
 {
     draw_cell_frame(style, x, y, n + 1, 2 * m);
     for (int r = 0; r < 2 * m; ++r)

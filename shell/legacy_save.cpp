@@ -38,5 +38,5 @@ void migrate_legacy_save()
     memcpy(record + identifier_offset, identifier, sizeof identifier);
     memcpy(record + number_offset, "0000", 4);
     memcpy(record + label_offset, label, sizeof label);
-    replace_file_contents(data_path("playerdata/games.list"), record, record_size);
+    replace_file_contents(games_list_path(), record, record_size);
 }

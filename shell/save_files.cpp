@@ -12,26 +12,9 @@ int new_game_started = 0;
 
 namespace {
 
-constexpr size_t save_file_size = HeroState::word_count * 4;
-
-bool numbered_path(const char* format, int number, std::string& path)
-{
-    if (!save_number_has_files(number))
-        return false;
-    char name[64];
-    snprintf(name, sizeof name, format, number);
-    path = data_path(name);
-    return true;
-}
-
 bool read_save_file(const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    // A save of any other size was cut short or is not a save; its words are not trusted.
-    if (!read_file_bytes(path, bytes, save_file_size + 1) || bytes.size() != save_file_size)
-        return false;
-    decode_words(bytes.data(), HeroState::word_count, hero_state.words);
-    return true;
+    return read_word_file(path, HeroState::word_count, hero_state.words, HeroState::word_count);
 }
 
 void clamp_word(int index, int32_t low, int32_t high)
@@ -60,13 +43,22 @@ void repair_index_words()
 
 bool write_hero_state(const std::string& path)
 {
-    const std::vector<uint8_t> bytes = encode_words(hero_state.words, HeroState::word_count);
-    return replace_file_contents(path, bytes.data(), bytes.size());
+    return write_word_file(path, hero_state.words, HeroState::word_count);
 }
 
 }
 
 bool save_number_has_files(int number) { return static_cast<unsigned>(number) <= 9999; }
+
+bool numbered_path(const char* format, int number, std::string& path)
+{
+    if (!save_number_has_files(number))
+        return false;
+    char name[64];
+    snprintf(name, sizeof name, format, number);
+    path = data_path(name);
+    return true;
+}
 
 bool quicksave_file_name(int number, std::string& path)
 {
@@ -78,7 +70,9 @@ bool savestate_file_name(int number, std::string& path)
     return numbered_path("playerdata/savestate%04d.qm", number, path);
 }
 
-bool games_list_exists() { return file_exists(data_path("playerdata/games.list")); }
+std::string games_list_path() { return data_path("playerdata/games.list"); }
+
+bool games_list_exists() { return file_exists(games_list_path()); }
 
 void delete_quicksave()
 {

@@ -12,12 +12,16 @@ extern int new_game_started;
 
 // Save numbers 0 to 9999 have files; any other number (also -1) has none.
 bool save_number_has_files(int number);
+// The data-folder path of the file named by a format holding one "%04d" and a save number;
+// false (and nothing written) for a number without files.
+bool numbered_path(const char* format, int number, std::string& path);
 
 // Paths inside the data folder; false (and nothing written) for a number without files.
 bool quicksave_file_name(int number, std::string& path); // "playerdata/quicksave%04d.qm"
 bool savestate_file_name(int number, std::string& path); // "playerdata/savestate%04d.qm"
 
-// True when "playerdata/games.list" exists.
+// "playerdata/games.list" in the data folder, and whether it exists.
+std::string games_list_path();
 bool games_list_exists();
 
 // Removes the quicksave of save_number when it exists.

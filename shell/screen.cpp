@@ -33,12 +33,7 @@ bool is_key_or_mouse_event(uint8_t type) { return type >= SDL_KEYDOWN && type <=
 
 }
 
-Screen::Screen()
-{
-    Screen::reset_clock();
-    held_key = 0;
-    last_draw_ms = now_ms - draw_interval_ms;
-}
+Screen::Screen() { Screen::enter(); }
 
 bool Screen::is_help_window() const { return false; }
 void Screen::on_mouse_down(int, int, int) { }
@@ -101,11 +96,8 @@ void Screen::handle_event(const SDL_Event* event)
         break;
     case SDL_VIDEOEXPOSE:
         // Without focus frames are not drawn, so an expose redraws once.
-        if (!app_has_focus()) {
-            last_draw_ms = now_ms;
-            draw_screen_tree(this);
-            present_frame();
-        }
+        if (!app_has_focus())
+            draw_frame_now(this);
         break;
     default:
         break;
@@ -238,6 +230,13 @@ void draw_screen_tree(Screen* screen)
         screen->child_at(i)->draw();
 }
 
+void draw_frame_now(Screen* screen)
+{
+    last_draw_ms = now_ms;
+    draw_screen_tree(screen);
+    present_frame();
+}
+
 void run_frame_step()
 {
     if (current_screen)
@@ -261,8 +260,6 @@ void run_frame_step()
     Screen* const screen = current_screen;
     if (!screen->draw_due() && screen == last_drawn_screen)
         return;
-    last_draw_ms = now_ms;
-    draw_screen_tree(screen);
-    present_frame();
+    draw_frame_now(screen);
     last_drawn_screen = current_screen;
 }

@@ -87,3 +87,6 @@ void run_frame_step();
 
 // Draws a screen and then each of its children.
 void draw_screen_tree(Screen* screen);
+// Draws the screen tree and presents the frame at once; the next draw is due a draw
+// interval from now.
+void draw_frame_now(Screen* screen);

@@ -10,8 +10,6 @@ Settings settings;
 
 namespace {
 
-constexpr size_t file_size = Settings::word_count * 4;
-
 std::string settings_path() { return data_path("playerdata/settings.qms"); }
 
 void validate_level(int word, int32_t fallback)
@@ -54,19 +52,12 @@ bool read_settings()
 {
     clear_settings();
     validate_tuning_settings();
-    std::vector<uint8_t> bytes;
-    // A file of any other size is not ours (or was cut short) and is not trusted.
-    if (!read_file_bytes(settings_path(), bytes, file_size + 1) || bytes.size() != file_size)
+    if (!read_word_file(settings_path(), Settings::word_count, settings.words, Settings::stored_word_count))
         return false;
-    decode_words(bytes.data(), Settings::stored_word_count, settings.words);
     validate_tuning_settings();
     clock_forward_offset = static_cast<uint32_t>(settings.words[Settings::clock_forward_offset_word]);
     clock_backward_offset = static_cast<uint32_t>(settings.words[Settings::clock_backward_offset_word]);
     return true;
 }
 
-bool write_settings()
-{
-    const std::vector<uint8_t> bytes = encode_words(settings.words, Settings::word_count);
-    return replace_file_contents(settings_path(), bytes.data(), bytes.size());
-}
+bool write_settings() { return write_word_file(settings_path(), settings.words, Settings::word_count); }

@@ -3,8 +3,8 @@
 #include "gametypes/start_menu.h"
 #include "render/data_files.h"
 #include "render/interface_pictures.h"
-#include "shell/frame_style.h"
 #include "shell/display.h"
+#include "shell/frame_style.h"
 #include "shell/game_clock.h"
 #include "shell/legacy_save.h"
 #include "shell/loading_screen.h"
@@ -44,11 +44,7 @@ bool start_up(void (*loop)())
 
     LoadingScreen loading_screen;
     current_screen = &loading_screen;
-    loading_screen.reset_clock();
-    held_key = 0;
-    last_draw_ms = now_ms;
-    draw_screen_tree(&loading_screen);
-    present_frame();
+    draw_frame_now(&loading_screen);
     last_drawn_screen = &loading_screen;
     publish_frame_styles();
 

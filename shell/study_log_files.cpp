@@ -48,12 +48,7 @@ void close_log(FILE*& file)
 
 bool study_log_file_name(std::string& path, int number)
 {
-    if (!save_number_has_files(number))
-        return false;
-    char name[64];
-    snprintf(name, sizeof name, "playerdata/record%04d.txt", number);
-    path = data_path(name);
-    return true;
+    return numbered_path("playerdata/record%04d.txt", number, path);
 }
 
 bool open_study_logs(int number)
@@ -118,24 +113,21 @@ bool read_study_history(const std::function<void(const HistoryLine&)>& take)
     if (!file)
         return false;
     std::string line;
-    bool too_long = false;
     HistoryLine parsed;
     for (;;) {
         const int c = fgetc(file);
         if (c != '\n' && c != EOF) {
+            // A line stops growing at the limit; one that reached it is dropped whole.
             if (line.size() < too_long_line)
                 line += static_cast<char>(c);
-            else
-                too_long = true;
             continue;
         }
-        too_long = too_long || line.size() >= too_long_line;
+        const bool too_long = line.size() >= too_long_line;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!too_long && parse_history_line(line, parsed))
             take(parsed);
         line.clear();
-        too_long = false;
         if (c == EOF)
             break;
     }
