@@ -8,11 +8,12 @@
 // Entry bytes of glyph records whose pixels a function gives.
 using InkAt = std::function<bool(int x, int y)>;
 
-inline void add_glyph16(Bytes& bytes, uint16_t code, const InkAt& ink)
+// One record of a square glyph of the given side (16 or 48), rows of side / 8 bytes.
+inline void add_glyph(Bytes& bytes, uint16_t code, int side, const InkAt& ink)
 {
     bytes.u16(code);
-    for (int y = 0; y < 16; ++y)
-        for (int byte = 0; byte < 2; ++byte) {
+    for (int y = 0; y < side; ++y)
+        for (int byte = 0; byte < side / 8; ++byte) {
             uint32_t value = 0;
             for (int bit = 0; bit < 8; ++bit)
                 value = value << 1 | (ink(8 * byte + bit, y) ? 1 : 0);
@@ -20,17 +21,8 @@ inline void add_glyph16(Bytes& bytes, uint16_t code, const InkAt& ink)
         }
 }
 
-inline void add_glyph48(Bytes& bytes, uint16_t code, const InkAt& ink)
-{
-    bytes.u16(code);
-    for (int y = 0; y < 48; ++y)
-        for (int byte = 0; byte < 6; ++byte) {
-            uint32_t value = 0;
-            for (int bit = 0; bit < 8; ++bit)
-                value = value << 1 | (ink(8 * byte + bit, y) ? 1 : 0);
-            bytes.u8(value);
-        }
-}
+inline void add_glyph16(Bytes& bytes, uint16_t code, const InkAt& ink) { add_glyph(bytes, code, 16, ink); }
+inline void add_glyph48(Bytes& bytes, uint16_t code, const InkAt& ink) { add_glyph(bytes, code, 48, ink); }
 
 inline ByteStream stream_over(const Bytes& bytes)
 {

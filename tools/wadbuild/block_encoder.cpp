@@ -1,4 +1,5 @@
 #include "tools/wadbuild/block_encoder.h"
+#include "tools/wadbuild/little_endian.h"
 
 #include "render/block_decoder.h"
 
@@ -16,12 +17,6 @@ constexpr int chain_depth = 512;
 // Longest code the encoder emits; Huffman depths are far below this for
 // 102,400 symbols, the limit only guards the 64-bit code arithmetic.
 constexpr uint16_t longest_code = 40;
-
-void put_u32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
 
 uint32_t hash4(const uint8_t* p)
 {

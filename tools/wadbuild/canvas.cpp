@@ -80,19 +80,3 @@ void Canvas::vertical_gradient(uint32_t top, uint32_t bottom)
         fill_rect(0, j, width, 1, mix(top, bottom, height > 1 ? static_cast<double>(j) / (height - 1) : 0));
 }
 
-void Canvas::paste(const Canvas& other, int x, int y)
-{
-    for (int j = 0; j < other.height; ++j)
-        for (int i = 0; i < other.width; ++i)
-            if ((other.at(i, j) >> 24) >= 128)
-                set(x + i, y + j, other.at(i, j));
-}
-
-Canvas Canvas::mirrored() const
-{
-    Canvas out(width, height);
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i)
-            out.pixels[static_cast<size_t>(j) * width + i] = at(width - 1 - i, j);
-    return out;
-}

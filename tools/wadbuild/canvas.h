@@ -27,9 +27,6 @@ struct Canvas {
     void fill_ellipse(double cx, double cy, double rx, double ry, uint32_t colour);
     void fill_triangle(double x0, double y0, double x1, double y1, double x2, double y2, uint32_t colour);
     void vertical_gradient(uint32_t top, uint32_t bottom);
-    // Copies another canvas in at (x, y), keeping only its opaque-enough pixels.
-    void paste(const Canvas& other, int x, int y);
-    Canvas mirrored() const;
 };
 
 uint32_t rgb(int r, int g, int b, int a = 255);

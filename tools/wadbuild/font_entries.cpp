@@ -1,14 +1,9 @@
 #include "tools/wadbuild/font_entries.h"
+#include "tools/wadbuild/little_endian.h"
 
 #include <algorithm>
 
 namespace {
-
-void put_u32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
 
 // The pointer mark: a triangle pointing right, 16x16.
 std::vector<uint8_t> pointer_mark()

@@ -94,9 +94,6 @@ std::vector<uint16_t> jis_x0208_codes()
                 codes.push_back(code);
         }
     iconv_close(converter);
-    std::sort(codes.begin(), codes.end(), [](uint16_t a, uint16_t b) {
-        return ((a & 0xFF) << 8 | a >> 8) < ((b & 0xFF) << 8 | b >> 8);
-    });
     return codes;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/wadbuild/interface_art.h"
 
+#include "render/data_files.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/glyph_source.h"
 #include "tools/wadbuild/sprite_sheet_writer.h"
@@ -115,7 +116,8 @@ Canvas ornament()
 
 std::vector<std::vector<uint8_t>> interface_pictures(const std::string& title_font)
 {
-    std::vector<std::vector<uint8_t>> entries(31);
+    // Entries 4 on: the four font and glyph entries come first.
+    std::vector<std::vector<uint8_t>> entries(interface_entry_total - 4);
     auto put = [&](int entry, std::vector<uint8_t> bytes) { entries[entry - 4] = std::move(bytes); };
     put(4, sheet(ornament()));
     put(5, sheet(title_picture(title_font)));

@@ -1,15 +1,10 @@
 #include "tools/wadbuild/sprite_sheet_writer.h"
+#include "tools/wadbuild/little_endian.h"
 
 #include <algorithm>
 #include <map>
 
 namespace {
-
-void put_u32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
 
 void put_colour(std::vector<uint8_t>& out, uint32_t argb)
 {

@@ -1,5 +1,6 @@
 #include "tools/wadbuild/world_art.h"
 
+#include "render/data_files.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/sprite_sheet_writer.h"
 
@@ -255,7 +256,7 @@ std::vector<uint8_t> shape_stream(const std::vector<uint8_t>& tones)
 
 std::vector<std::vector<uint8_t>> world_entries()
 {
-    std::vector<std::vector<uint8_t>> entries(393);
+    std::vector<std::vector<uint8_t>> entries(world_entry_total);
     for (int e = 0; e <= 8; ++e)
         entries[e] = sheet(battle_background(e));
     Canvas boat_back(160, 80, clear);
