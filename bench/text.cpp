@@ -9,6 +9,7 @@
 #include "shell/framed_text.h"
 #include "shell/loading_screen.h"
 #include "shell/screen.h"
+#include "shell/start_up.h"
 #include "shell/seams.h"
 #include "shell/settings.h"
 
@@ -117,24 +118,16 @@ double time_talk_page(const SyntheticEntries& entries)
     return ms_since(start) / pages;
 }
 
-// The child: start-up's steps up to the first presented loading-screen frame.
-int first_frame_child()
+// The child: the real start-up, up to its first presented loading-screen frame.
+// It leaves at once from inside the frame loop, so nothing is written.
+void report_first_frame()
 {
-    read_settings();
-    if (!init_sdl())
-        return 1;
-    if (!load_interface_wad())
-        return 1;
-    build_interface_resources();
-    LoadingScreen loading_screen;
-    current_screen = &loading_screen;
-    draw_screen_tree(&loading_screen);
-    present_frame();
     std::fputs("presented\n", stdout);
     std::fflush(stdout);
-    current_screen = nullptr;
-    return 0;
+    _exit(0);
 }
+
+int first_frame_child() { return start_up(report_first_frame) ? 0 : 1; }
 
 double time_first_frame(const char* self)
 {
