@@ -30,9 +30,9 @@ constexpr uint32_t entry_second_shift = 24;
 
 // The decoder's shared work area: one block at a time, not re-entrant.
 struct DecoderBuffers {
-    uint16_t count[count_size];              // symbols per code length
+    uint16_t count[count_size]; // symbols per code length
     uint16_t first_index[block_symbol_count]; // position of a length's first symbol in sorted
-    uint16_t sorted[block_symbol_count];     // by length, then by decreasing symbol
+    uint16_t sorted[block_symbol_count]; // by length, then by decreasing symbol
     uint16_t table_start[block_symbol_count]; // first table entry of each short code, by sorted
     uint32_t fast[max_table_size];
     uint16_t longest;
@@ -169,8 +169,7 @@ __attribute__((noinline)) bool build_code(const uint16_t* lengths, uint32_t bit_
 
 // Decodes, bit by bit from the given position, a symbol whose code is longer
 // than the table (or is no code); -1 when the bits lead to no symbol.
-__attribute__((noinline)) int decode_long_symbol(const uint8_t* bytes, uint32_t bit_count,
-                                                 uint64_t& position)
+__attribute__((noinline)) int decode_long_symbol(const uint8_t* bytes, uint32_t bit_count, uint64_t& position)
 {
     const DecoderBuffers& d = decoder_buffers;
     // rel is the code read so far minus the first code of its length.
@@ -206,8 +205,8 @@ namespace {
 
 // Decodes one block into out, which holds block_output_limit + block_slack
 // bytes; the output size goes to the work area.
-bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
-                       const uint8_t* code_bits, uint32_t bit_count, const char** reason)
+bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths, const uint8_t* code_bits,
+    uint32_t bit_count, const char** reason)
 {
     DecoderBuffers& d = decoder_buffers;
     d.output_size = 0;
@@ -227,7 +226,8 @@ bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
     uint32_t buffered = 0;
     uint32_t next_byte = 0;
     uint64_t read_bits = 0;
-    auto refill = [&]() __attribute__((always_inline)) {
+    auto refill = [&]() __attribute__((always_inline))
+    {
         if (static_cast<uint64_t>(next_byte) + 8 <= byte_count) {
             uint64_t word;
             memcpy(&word, code_bits + next_byte, 8);
@@ -243,14 +243,16 @@ bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
             buffered += 8;
         }
     };
-    auto consume = [&](uint32_t count) __attribute__((always_inline)) {
+    auto consume = [&](uint32_t count) __attribute__((always_inline))
+    {
         window <<= count;
         buffered -= count;
         read_bits += count;
     };
     // A code past the table: decoded from the bytes, then the window restarts
     // at the bit after it.
-    auto decode_long = [&]() __attribute__((always_inline)) -> int {
+    auto decode_long = [&]() __attribute__((always_inline))->int
+    {
         uint64_t at = read_bits;
         const int symbol = decode_long_symbol(code_bits, bit_count, at);
         window = 0;
@@ -262,7 +264,8 @@ bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
         return symbol;
     };
     // One symbol, the first of its table entry.
-    auto decode_symbol = [&]() __attribute__((always_inline)) -> int {
+    auto decode_symbol = [&]() __attribute__((always_inline))->int
+    {
         refill();
         const uint32_t entry = fast[window >> table_shift];
         if (__builtin_expect(entry != 0, 1)) {
@@ -284,7 +287,8 @@ bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
         // topped up only when it holds less than one look-up, which keeps the
         // loads of the code bits off the chain from one look-up to the next.
         while (__builtin_expect(literals != 0 && static_cast<int64_t>(read_bits) <= pair_bits_end
-                                    && produced < block_output_limit - 1, 1)) {
+                && produced < block_output_limit - 1,
+            1)) {
             // Both bytes are stored; the second counts only for a pair.
             out[produced] = static_cast<uint8_t>(entry >> entry_symbol_shift);
             out[produced + 1] = static_cast<uint8_t>(entry >> entry_second_shift);
@@ -379,8 +383,7 @@ bool decode_block_into(uint8_t* __restrict const out, const uint16_t* lengths,
 
 }
 
-bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bit_count,
-                  const char** reason)
+bool decode_block(const uint16_t* lengths, const uint8_t* code_bits, uint32_t bit_count, const char** reason)
 {
     return decode_block_into(decoder_buffers.block, lengths, code_bits, bit_count, reason);
 }
@@ -389,15 +392,8 @@ const uint8_t* block_buffer() { return decoder_buffers.block; }
 
 uint32_t block_output_size() { return decoder_buffers.output_size; }
 
-static uint32_t read_u32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8
-        | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-bool unpack_blocks(uint32_t count, const uint8_t* source, uint32_t source_size,
-                   uint8_t* destination, uint32_t destination_room, uint32_t* produced,
-                   const char** reason)
+bool unpack_blocks(uint32_t count, const uint8_t* source, uint32_t source_size, uint8_t* destination,
+    uint32_t destination_room, uint32_t* produced, const char** reason)
 {
     uint16_t lengths[block_symbol_count];
     uint32_t offset = 0;
@@ -418,8 +414,7 @@ bool unpack_blocks(uint32_t count, const uint8_t* source, uint32_t source_size,
         unpack_code_lengths(block, lengths);
         // With room for a whole block and its slack the block is decoded in
         // place; otherwise in the block buffer and copied.
-        const bool in_place = destination
-            && destination_room - written >= block_output_limit + block_slack;
+        const bool in_place = destination && destination_room - written >= block_output_limit + block_slack;
         uint8_t* const out = in_place ? destination + written : decoder_buffers.block;
         if (!decode_block_into(out, lengths, block + block_header_size, bit_count, reason))
             return false;

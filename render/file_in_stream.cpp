@@ -68,6 +68,4 @@ uint8_t FileInStream::read_u8()
     return buffer_[buffer_position_++];
 }
 
-uint32_t FileInStream::word_count() const { return file_size_ / 4; }
-
 uint32_t FileInStream::size() const { return file_size_; }

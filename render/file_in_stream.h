@@ -24,7 +24,6 @@ public:
     virtual void close();
     bool at_end() const override;
     uint8_t read_u8() override;
-    uint32_t word_count() const override;
     uint32_t size() const override;
 
 private:

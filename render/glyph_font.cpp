@@ -1,12 +1,8 @@
 #include "render/glyph_font.h"
 
-
 GlyphFont glyph_font;
 
 namespace {
-
-constexpr uint32_t kInk = 0xFFFFFFFF;
-constexpr uint32_t kPaper = 0xFF000000;
 
 uint32_t grey(double shade)
 {
@@ -14,15 +10,9 @@ uint32_t grey(double shade)
     return 0xFF000000 | v << 16 | v << 8 | v;
 }
 
-bool bit_at(const uint32_t* bits, uint32_t n)
-{
-    return (bits[n >> 5] >> (31 - (n & 31))) & 1;
-}
+bool bit_at(const uint32_t* bits, uint32_t n) { return (bits[n >> 5] >> (31 - (n & 31))) & 1; }
 
-uint32_t* pixels_of(Picture& picture)
-{
-    return static_cast<uint32_t*>(picture.surface()->pixels);
-}
+uint32_t* pixels_of(Picture& picture) { return static_cast<uint32_t*>(picture.surface()->pixels); }
 
 // Bits to pixels, rows contiguous (each working picture is square and 32-bit).
 void render_bits(Picture& picture, const uint32_t* bits, int side)
@@ -34,7 +24,7 @@ void render_bits(Picture& picture, const uint32_t* bits, int side)
     for (int w = 0; w < words; ++w) {
         uint32_t word = bits[w];
         for (int b = 0; b < 32; ++b, word <<= 1)
-            *out++ = word & 0x80000000u ? kInk : kPaper;
+            *out++ = word & 0x80000000u ? glyph_ink : glyph_paper;
     }
 }
 
@@ -81,7 +71,7 @@ GlyphFont::GlyphFont()
 {
     glyph48_index.fill(nullptr);
     glyph16_index.fill(nullptr);
-    const double points[5] = {0.0, 0.4, 0.7, 0.9, 1.0};
+    const double points[5] = { 0.0, 0.4, 0.7, 0.9, 1.0 };
     grey_ramp5[0] = grey(0.0);
     grey_ramp17[0] = grey(0.0);
     for (int g = 0; g < 4; ++g) {
@@ -95,20 +85,14 @@ GlyphFont::GlyphFont()
     }
 }
 
-void GlyphFont::render_glyph48(const Glyph48Record& record)
-{
-    render_bits(picture48, record.bits, 48);
-}
+void GlyphFont::render_glyph48(const Glyph48Record& record) { render_bits(picture48, record.bits, 48); }
 
 void GlyphFont::render_glyph24(const Glyph48Record& record)
 {
     render_reduced(picture24, record.bits, 2, grey_ramp5);
 }
 
-void GlyphFont::render_glyph16(const Glyph16Record& record)
-{
-    render_bits(picture16, record.bits, 16);
-}
+void GlyphFont::render_glyph16(const Glyph16Record& record) { render_bits(picture16, record.bits, 16); }
 
 void GlyphFont::render_glyph12(const Glyph48Record& record)
 {

@@ -9,7 +9,7 @@ public:
     virtual ~InStream() = default;
     virtual bool at_end() const = 0;
     virtual uint8_t read_u8() = 0;
-    virtual uint32_t word_count() const = 0;
+    virtual uint32_t word_count() const { return size() / 4; }
     virtual uint32_t size() const = 0;
     virtual uint8_t read_char();
     virtual uint16_t read_u16le();

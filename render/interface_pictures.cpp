@@ -50,8 +50,8 @@ void decode_entry(uint32_t i, Picture* const* pictures, uint32_t count)
 
 void decode_entry(uint32_t i, Picture& picture)
 {
-    Picture* pictures[1] = {&picture};
-    decode_entry(i, pictures, 1);
+    if (WadEntryStream* stream = open_interface_entry(i))
+        decode_first_frame(picture, *stream);
 }
 
 } // namespace

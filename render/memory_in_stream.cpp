@@ -13,8 +13,6 @@ uint8_t MemoryInStream::read_u8()
     return data_[position_++];
 }
 
-uint32_t MemoryInStream::word_count() const { return size_ / 4; }
-
 uint32_t MemoryInStream::size() const { return size_; }
 
 void MemoryInStream::read_block(uint8_t* buffer, uint32_t count)

@@ -13,7 +13,6 @@ public:
     virtual void skip_to_end();
     bool at_end() const override;
     uint8_t read_u8() override;
-    uint32_t word_count() const override;
     uint32_t size() const override;
     // Whole bytes in one copy.
     void read_block(uint8_t* buffer, uint32_t count) override;

@@ -55,24 +55,16 @@ SurfaceHandle argb_copy(SDL_Surface* source)
     return copy;
 }
 
-uint32_t* pixel_row(SDL_Surface* surface, int y)
-{
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-}
-
 } // namespace
 
-bool opaque_pictures_forced()
-{
-    return settings.word(Settings::picture_format_word) != 0;
-}
+bool opaque_pictures_forced() { return settings.word(Settings::picture_format_word) != 0; }
 
 SurfaceHandle make_surface(int width, int height, bool with_alpha)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return nullptr;
-    SurfaceHandle surface(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, kRedMask, kGreenMask,
-                                               kBlueMask, with_alpha ? kAlphaMask : 0));
+    SurfaceHandle surface(SDL_CreateRGBSurface(
+        SDL_SWSURFACE, width, height, 32, kRedMask, kGreenMask, kBlueMask, with_alpha ? kAlphaMask : 0));
     if (surface && !with_alpha)
         SDL_SetAlpha(surface.get(), 0, SDL_ALPHA_OPAQUE);
     return surface;
@@ -88,10 +80,7 @@ void Picture::create(int width, int height, bool with_alpha)
     surface_ = make_surface(width, height, with_alpha);
 }
 
-void Picture::draw(int x, int y) const
-{
-    blit_whole(surface_.get(), draw_target, x, y);
-}
+void Picture::draw(int x, int y) const { blit_whole(surface_.get(), draw_target, x, y); }
 
 void Picture::draw_part(int x, int y, int sx, int sy, int sw, int sh) const
 {
@@ -108,20 +97,11 @@ void Picture::draw_part_onto(Picture& picture, int x, int y, int sx, int sy, int
     blit(surface_.get(), picture.surface(), x, y, sx, sy, sw, sh);
 }
 
-int Picture::width() const
-{
-    return surface_ ? surface_->w : 0;
-}
+int Picture::width() const { return surface_ ? surface_->w : 0; }
 
-int Picture::height() const
-{
-    return surface_ ? surface_->h : 0;
-}
+int Picture::height() const { return surface_ ? surface_->h : 0; }
 
-void Picture::free_surface()
-{
-    surface_.reset();
-}
+void Picture::free_surface() { surface_.reset(); }
 
 bool Picture::convert_to_display_format()
 {
@@ -141,7 +121,7 @@ bool Picture::convert_to_alpha_format()
     SDL_Surface* target = draw_target;
     if (!surface_ || !target)
         return false;
-    SDL_PixelFormat format{};
+    SDL_PixelFormat format {};
     make_argb_format(&format);
     SDL_Surface* converted = SDL_ConvertSurface(surface_.get(), &format, SDL_SRCALPHA | SDL_RLEACCELOK);
     if (!converted)
@@ -201,14 +181,12 @@ void ScaledPicture::free_surface()
 void MirroredPicture::prepare()
 {
     mirrored_.free_surface();
-    view_.set(this, &mirrored_);
     if (!surface())
         return;
     const int w = width();
     const int h = height();
     mirrored_.create(w, h, true);
-    SurfaceHandle copy = mirrored_.surface() ? SurfaceHandle(SDL_ConvertSurface(surface(), mirrored_.surface()->format, 0))
-                                             : nullptr;
+    SurfaceHandle copy = mirrored_.surface() ? argb_copy(surface()) : nullptr;
     if (copy) {
         SDL_LockSurface(copy.get());
         SDL_LockSurface(mirrored_.surface());
@@ -231,35 +209,23 @@ void MirroredPicture::free_surface()
     mirrored_.free_surface();
 }
 
-void PicturePair::draw(int x, int y) const
-{
-    primary()->draw(x, y);
-}
+void PicturePair::draw(int x, int y) const { primary()->draw(x, y); }
 
 void PicturePair::draw_part(int x, int y, int sx, int sy, int sw, int sh) const
 {
     primary()->draw_part(x, y, sx, sy, sw, sh);
 }
 
-void PicturePair::draw_onto(Picture& picture, int x, int y) const
-{
-    primary()->draw_onto(picture, x, y);
-}
+void PicturePair::draw_onto(Picture& picture, int x, int y) const { primary()->draw_onto(picture, x, y); }
 
 void PicturePair::draw_part_onto(Picture& picture, int x, int y, int sx, int sy, int sw, int sh) const
 {
     primary()->draw_part_onto(picture, x, y, sx, sy, sw, sh);
 }
 
-int PicturePair::width() const
-{
-    return primary()->width();
-}
+int PicturePair::width() const { return primary()->width(); }
 
-int PicturePair::height() const
-{
-    return primary()->height();
-}
+int PicturePair::height() const { return primary()->height(); }
 
 void PicturePairView::set(Picture* primary, Picture* alternate)
 {
@@ -296,7 +262,7 @@ bool upscale_2x(Picture& destination, const Picture& source)
         for (int j = 0; j < 2 * w; ++j) {
             const int c0 = j / 2;
             const int c1 = (j % 2 == 1 && c0 < w - 1) ? c0 + 1 : c0;
-            const uint32_t samples[4] = {row0[c0], row0[c1], row1[c0], row1[c1]};
+            const uint32_t samples[4] = { row0[c0], row0[c1], row1[c0], row1[c1] };
             uint32_t pixel = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 double sum = 0;

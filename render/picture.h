@@ -11,6 +11,16 @@ struct SurfaceDeleter {
 };
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// Row y of a 32-bit surface.
+inline uint32_t* pixel_row(SDL_Surface* surface, int y)
+{
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+
+// The two colours of glyph and font pictures: ink and the opaque paper around it.
+constexpr uint32_t glyph_ink = 0xFFFFFFFF;
+constexpr uint32_t glyph_paper = 0xFF000000;
+
 // Pixel masks of every 32-bit picture: alpha 24-31, red 16-23, green 8-15, blue 0-7.
 constexpr uint32_t kRedMask = 0x00FF0000;
 constexpr uint32_t kGreenMask = 0x0000FF00;
@@ -43,7 +53,7 @@ public:
     virtual int height() const;
     virtual void free_surface();
     // The step run after the pixels were decoded; plain pictures keep them as they are.
-    virtual void prepare() {}
+    virtual void prepare() { }
 
     // Becomes a copy of the rectangle of the sheet, converted as keep_alpha and the
     // settings ask.
@@ -81,7 +91,7 @@ public:
 };
 
 // Kept 32-bit ARGB as decoded, as a sampling source.
-class RawPicture : public Picture {};
+class RawPicture : public Picture { };
 
 // An 800x600 picture without alpha, for screen snapshots.
 class ScreenPicture : public Picture {
@@ -90,7 +100,7 @@ public:
 };
 
 // Base of the composite kinds, whose prepare computes their extra pictures.
-class PreparedPicture : public Picture {};
+class PreparedPicture : public Picture { };
 
 // A picture with its 2x and 4x enlargements, all in display format.
 class ScaledPicture : public PreparedPicture {
@@ -123,7 +133,11 @@ public:
 class PicturePairView : public PicturePair {
 public:
     PicturePairView() = default;
-    PicturePairView(Picture* primary, Picture* alternate) : primary_(primary), alternate_(alternate) {}
+    PicturePairView(Picture* primary, Picture* alternate)
+        : primary_(primary)
+        , alternate_(alternate)
+    {
+    }
     Picture* primary() const override { return primary_; }
     Picture* alternate() const override { return alternate_; }
     virtual void set(Picture* primary, Picture* alternate);
@@ -150,6 +164,11 @@ private:
 // A picture with a left-right mirrored copy; the pair offers (itself, the mirror).
 class MirroredPicture : public PreparedPicture {
 public:
+    // The pair is valid from the start: a picture whose decoding failed is drawn as empty.
+    MirroredPicture()
+        : view_(this, &mirrored_)
+    {
+    }
     void prepare() override;
     void free_surface() override;
     const Picture& mirrored() const { return mirrored_; }

@@ -5,7 +5,7 @@ namespace sprite_sheet_detail {
 void FrameWriter::put(uint32_t colour)
 {
     SDL_Surface* surface = pictures_[frame_]->surface();
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y_ * surface->pitch);
+    auto* row = pixel_row(surface, y_);
     row[x_] = colour;
     if (++x_ == width_) {
         x_ = 0;
@@ -52,7 +52,8 @@ bool finish_frames(Picture* const* pictures, uint32_t count, bool complete)
 
 void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames)
 {
-    std::fprintf(stderr, "Not enough frames.  first:%u requested count:%u actual count:%u\n", first, count, frames);
+    std::fprintf(
+        stderr, "Not enough frames.  first:%u requested count:%u actual count:%u\n", first, count, frames);
 }
 
 } // namespace sprite_sheet_detail

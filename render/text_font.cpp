@@ -8,9 +8,6 @@ TextFont text_font;
 
 namespace {
 
-constexpr uint32_t kInk = 0xFFFFFFFF;
-constexpr uint32_t kPaper = 0xFF000000;
-
 // Writes a picture from 1-bit rows, the leftmost pixel at the given top bit. The picture
 // stays 32-bit ARGB, opaque, and is drawn by copying: SDL's same-format copy blit is several
 // times slower for cells this small than the ARGB-to-target one, and the pixels drawn are
@@ -22,9 +19,9 @@ void fill_from_rows(Picture& picture, const uint32_t* rows, int width, int top_b
         return;
     SDL_LockSurface(surface);
     for (int r = 0; r < 16; ++r) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + r * surface->pitch);
+        auto* out = pixel_row(surface, r);
         for (int x = 0; x < width; ++x)
-            out[x] = (rows[r] >> (top_bit - x)) & 1 ? kInk : kPaper;
+            out[x] = (rows[r] >> (top_bit - x)) & 1 ? glyph_ink : glyph_paper;
     }
     SDL_UnlockSurface(surface);
     SDL_SetAlpha(surface, 0, SDL_ALPHA_OPAQUE);
@@ -131,13 +128,12 @@ int draw_outlined_text(TextFont& font, int x, int y, const char* text, uint32_t 
         if (scratch) {
             SDL_LockSurface(scratch);
             for (int row = 0; row < 32; ++row) {
-                auto* out =
-                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(scratch->pixels) + row * scratch->pitch);
+                auto* out = pixel_row(scratch, row);
                 const uint32_t ink = font.ascii_cells[cell][row];
                 const uint32_t outline = font.ascii_outline_cells[cell][row];
                 for (int column = 0; column < 32; ++column) {
                     const uint32_t mask = 0x80000000u >> column;
-                    out[column] = ink & mask ? colour : outline & mask ? kPaper : 0x00000000;
+                    out[column] = ink & mask ? colour : outline & mask ? glyph_paper : 0x00000000;
                 }
             }
             SDL_UnlockSurface(scratch);

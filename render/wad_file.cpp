@@ -8,12 +8,6 @@ namespace {
 
 constexpr uint32_t entry_header_size = 12;
 
-uint32_t read_u32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8
-        | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
 }
 
 WadFile::~WadFile() { close(); }
@@ -90,30 +84,29 @@ bool WadFile::check_and_index()
         const uint32_t unpacked = read_u32(header + 4);
         const uint32_t blocks = read_u32(header + 8);
         if (payload > size - offset - entry_header_size) {
-            snprintf(text, sizeof text, "entry %u: payload size %u past the end of the file", entry,
-                     payload);
+            snprintf(text, sizeof text, "entry %u: payload size %u past the end of the file", entry, payload);
             error_ = text;
             return false;
         }
         // Each block is at least a header and unpacks to at most 102,400 bytes.
         if (blocks > payload / block_header_size
             || static_cast<uint64_t>(unpacked) > static_cast<uint64_t>(blocks) * block_output_limit) {
-            snprintf(text, sizeof text, "entry %u: %u blocks cannot hold %u bytes in %u", entry,
-                     blocks, unpacked, payload);
+            snprintf(text, sizeof text, "entry %u: %u blocks cannot hold %u bytes in %u", entry, blocks,
+                unpacked, payload);
             error_ = text;
             return false;
         }
         uint32_t produced = 0;
         const char* reason = "";
-        if (!unpack_blocks(blocks, header + entry_header_size, payload, nullptr, unpacked,
-                           &produced, &reason)) {
+        if (!unpack_blocks(
+                blocks, header + entry_header_size, payload, nullptr, unpacked, &produced, &reason)) {
             snprintf(text, sizeof text, "entry %u: %s", entry, reason);
             error_ = text;
             return false;
         }
         if (produced != unpacked) {
-            snprintf(text, sizeof text, "entry %u: blocks give %u bytes, header says %u", entry,
-                     produced, unpacked);
+            snprintf(text, sizeof text, "entry %u: blocks give %u bytes, header says %u", entry, produced,
+                unpacked);
             error_ = text;
             return false;
         }
@@ -149,8 +142,8 @@ const uint8_t* WadFile::unpack_entry(uint32_t i)
     uint32_t produced = 0;
     const char* reason = "";
     // Checked at load; the checks stay so a buffer is never overrun.
-    if (!unpack_blocks(read_u32(header + 8), header + entry_header_size, read_u32(header),
-                       output_.data(), unpacked, &produced, &reason)
+    if (!unpack_blocks(read_u32(header + 8), header + entry_header_size, read_u32(header), output_.data(),
+            unpacked, &produced, &reason)
         || produced != unpacked) {
         error_ = reason;
         last_unpacked_size_ = 0;

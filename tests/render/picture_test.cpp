@@ -113,6 +113,16 @@ TEST_F(PictureTest, MirroredPictureOffersItselfAndItsMirror)
     EXPECT_EQ(mirror->width(), 0);
 }
 
+TEST_F(PictureTest, AnUnpreparedMirroredPictureDrawsAsEmpty)
+{
+    // Decoding that fails never reaches prepare; the figure must still be drawable.
+    MirroredPicture picture;
+    EXPECT_EQ(picture.pair().primary(), &picture);
+    EXPECT_EQ(picture.pair().width(), 0);
+    picture.pair().draw(10, 10);
+    EXPECT_EQ(rgb_at(target.get(), 10, 10), 0x123456u);
+}
+
 TEST_F(PictureTest, OwnedPairDrawsItsSecondPicture)
 {
     OwnedPicturePair pair;
