@@ -129,6 +129,22 @@ int ItemRegistry::count_matching(const char* answer) const
     return matches;
 }
 
+void ItemRegistry::flag_matching_if_few(const char* answer)
+{
+    // One pass: the scan stops at the first candidate past the limit.
+    int candidates[flag_candidate_limit];
+    int found = 0;
+    for (int i = 1; i < count(); ++i) {
+        if (!is_flag_candidate(i, answer))
+            continue;
+        if (found == flag_candidate_limit)
+            return;
+        candidates[found++] = i;
+    }
+    for (int k = 0; k < found; ++k)
+        records[candidates[k]].flagged = 1;
+}
+
 void ItemRegistry::replay_line(const StudyLogLine& line)
 {
     ItemRecord* record = find_by_name(line.item_name.c_str());
@@ -148,9 +164,7 @@ void ItemRegistry::replay_line(const StudyLogLine& line)
         } else if (is_miss_grade(line.grade)) {
             record->record_miss(time, line.counted);
             if (record->item->accepts_romaji()) {
-                const char* answer = line.answer.c_str();
-                if (count_matching(answer) <= flag_candidate_limit)
-                    flag_matching(answer);
+                flag_matching_if_few(line.answer.c_str());
             }
         }
         break;

@@ -92,6 +92,8 @@ private:
     StudyItem* take_record(int index, uint32_t kind);
     int best_in_window(int lo, int hi, double* best_rating) const;
     bool is_flag_candidate(int index, const char* answer) const;
+    // Flags the items a missed answer is close to when there are at most two of them.
+    void flag_matching_if_few(const char* answer);
 
     std::vector<ItemRecord> records;
     std::vector<const ItemFilter*> filters;
