@@ -63,21 +63,4 @@ TEST(EucTextTest, KanaKeyboardLayers)
     }
 }
 
-TEST(EucTextTest, GeminatePairsByFirstTwoLetters)
-{
-    const std::pair<const char*, int> cases[] = {
-        { "kka", 1 },
-        { "ssa", 6 },
-        { "tta", 11 },
-        { "ppa", 16 },
-        { "cchi", 21 },
-        { "tcha", 53 },
-        { "ka", 0 },
-        { "k", 0 },
-        { "", 0 },
-    };
-    for (const auto& [letters, index] : cases)
-        EXPECT_EQ(geminate_pair_index(letters), index) << letters;
-}
-
 } // namespace

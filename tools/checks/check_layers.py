@@ -2,7 +2,8 @@
 """The layer check: every source file may include only headers of its own library and of
 the libraries below it. Prints each offending file, line and include, and fails.
 
-usage: check_layers.py [ROOT]   (ROOT defaults to the repository holding this script)
+usage: check_layers.py [ROOT] [--graph]   (ROOT defaults to the repository holding this script)
+  --graph   prints, for each library, the libraries its files include, and checks nothing
 """
 import os
 import re
@@ -98,8 +99,33 @@ def check(root):
     return faults
 
 
+def include_graph(root):
+    """Library -> the other libraries its own files (not its tests) include."""
+    graph = {}
+    for directory, folders, files in os.walk(root):
+        folders[:] = [f for f in folders if not f.startswith((".", "build"))]
+        for name in files:
+            path = os.path.normpath(os.path.join(os.path.relpath(directory, root), name))
+            owner = library_of(path)
+            if not name.endswith(SOURCE_SUFFIXES) or owner is None:
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                for line in source:
+                    match = INCLUDE.match(line)
+                    target = library_of_include(match.group(1)) if match else None
+                    graph.setdefault(owner, set())
+                    if target is not None and target != owner:
+                        graph[owner].add(target)
+    return graph
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    arguments = [a for a in sys.argv[1:] if a != "--graph"]
+    root = arguments[0] if arguments else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    if "--graph" in sys.argv[1:]:
+        for library, targets in sorted(include_graph(root).items()):
+            print(f"{library}: {' '.join(sorted(targets)) or '-'}")
+        return 0
     faults = check(root)
     for fault in faults:
         print(fault)
