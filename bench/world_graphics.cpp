@@ -3,9 +3,9 @@
 // whole session start against its goal of 60 ms.
 
 #include "render/world_graphics.h"
-#include "render/data_files.h"
-#include "shell/display.h"
-#include "shell/seams.h"
+#include "base/seams.h"
+#include "render/assets/data_files.h"
+#include "render/draw_target.h"
 
 #include <algorithm>
 #include <chrono>

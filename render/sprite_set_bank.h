@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/in_stream.h"
+#include "render/assets/in_stream.h"
 #include "render/picture.h"
 
 #include <cstdint>

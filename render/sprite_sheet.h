@@ -85,9 +85,9 @@ private:
 };
 
 // Gives each picture a width x height surface with alpha; false, all empty, on failure.
-bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
+[[nodiscard]] bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
 // Unlocks the pictures, then prepares them, or frees them when the stream ended early.
-bool finish_frames(Picture* const* pictures, uint32_t count, bool complete);
+[[nodiscard]] bool finish_frames(Picture* const* pictures, uint32_t count, bool complete);
 void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 
 } // namespace sprite_sheet_detail
@@ -96,7 +96,8 @@ void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 // first + k) and prepares each. False, with every picture left empty, when the sheet has
 // fewer frames or is damaged (a bad header, a palette over 256, a stream that ends early).
 template <typename Stream>
-bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
+[[nodiscard]] bool decode_sprite_sheet(
+    Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
 {
     using namespace sprite_sheet_detail;
     SheetReader<Stream> reader(sheet);
@@ -164,13 +165,14 @@ bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first
     return finish_frames(pictures, count, true);
 }
 
-template <typename Stream> bool decode_sheet_frame(Picture& picture, Stream& sheet, uint32_t frame)
+template <typename Stream>
+[[nodiscard]] bool decode_sheet_frame(Picture& picture, Stream& sheet, uint32_t frame)
 {
     Picture* pictures[1] = { &picture };
     return decode_sprite_sheet(pictures, sheet, frame, 1);
 }
 
-template <typename Stream> bool decode_first_frame(Picture& picture, Stream& sheet)
+template <typename Stream> [[nodiscard]] bool decode_first_frame(Picture& picture, Stream& sheet)
 {
     return decode_sheet_frame(picture, sheet, 0);
 }

@@ -1,6 +1,6 @@
 #include "render/world_graphics.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "render/sprite_sheet.h"
 
 #include <iterator>

@@ -1,8 +1,7 @@
 #include "render/sprite_set_bank.h"
 
-#include "render/memory_in_stream.h"
-#include "shell/display.h"
-#include "shell/settings.h"
+#include "render/assets/memory_in_stream.h"
+#include "render/draw_target.h"
 #include "tests/render/shape_builders.h"
 #include "tests/render/surface_helpers.h"
 
@@ -44,7 +43,7 @@ protected:
     {
         target = make_target(64, 64, 0);
         set_draw_target(target.get());
-        settings.set_word(Settings::picture_format_word, 0);
+        set_opaque_pictures_forced(false);
         bank = std::make_unique<SpriteSetBank>();
         source.create(kSide, kSide, true);
         // Transparent everywhere but a few marked pixels, so the shape shows through.

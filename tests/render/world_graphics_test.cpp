@@ -1,9 +1,8 @@
 #include "render/world_graphics.h"
 
-#include "render/data_files.h"
-#include "shell/display.h"
-#include "shell/seams.h"
-#include "shell/settings.h"
+#include "base/seams.h"
+#include "render/assets/data_files.h"
+#include "render/draw_target.h"
 #include "tests/render/world_graphics_surfaces.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ protected:
     {
         target = make_target(800, 600, 0);
         set_draw_target(target.get());
-        settings.set_word(Settings::picture_format_word, 0);
+        set_opaque_pictures_forced(false);
         char pattern[] = "/tmp/qm_world_XXXXXX";
         folder = mkdtemp(pattern);
     }

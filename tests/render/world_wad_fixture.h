@@ -1,9 +1,9 @@
 #pragma once
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
+#include "tests/render/assets/wad_builder.h"
 #include "tests/render/shape_builders.h"
 #include "tests/render/surface_helpers.h"
-#include "tests/render/wad_builder.h"
 
 #include <functional>
 #include <string>

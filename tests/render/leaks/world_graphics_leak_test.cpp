@@ -1,10 +1,10 @@
 // Runs with leak detection on (a program of its own, so the other tests keep it off): loading
 // and freeing the world graphics, whole or refused as damaged, leaves no block behind.
 
-#include "render/data_files.h"
+#include "base/seams.h"
+#include "render/assets/data_files.h"
+#include "render/draw_target.h"
 #include "render/world_graphics.h"
-#include "shell/display.h"
-#include "shell/seams.h"
 #include "tests/render/world_graphics_surfaces.h"
 
 #include <gtest/gtest.h>
