@@ -12,7 +12,7 @@
 namespace {
 
 const std::string tables = QM_SOURCE_DIR "/learning/tables";
-const std::string fixtures = QM_SOURCE_DIR "/tests/learning/fixtures";
+const std::string fixtures = QM_SOURCE_DIR "/tests/tools/tableconv/fixtures";
 
 struct ConverterRun {
     int status;
