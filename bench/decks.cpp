@@ -1,6 +1,7 @@
 // Times building every deck over the study tables, and choosing a batch of
 // 100 questions from the largest deck with every item introduced.
 
+#include "base/random_range.h"
 #include "learning/deck.h"
 #include "learning/kana_decks.h"
 #include "learning/kana_recognition_deck.h"
@@ -8,9 +9,8 @@
 #include "learning/kanji_decks.h"
 #include "learning/vocabulary_decks.h"
 #include "learning/word_decks.h"
-#include "shell/game_clock.h"
-#include "shell/random_range.h"
-#include "shell/settings.h"
+#include "state/game_clock.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "learning/deck.h"
 
+#include "base/random_range.h"
 #include "learning/deck_range_provider.h"
 #include "learning/item_record.h"
-#include "shell/random_range.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "learning/kana_decks.h"
 
-#include "render/kana_romaji_table.h"
-#include "shell/settings.h"
+#include "base/kana_romaji_table.h"
+#include "state/settings.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "learning/text_index.h"
 
-#include "learning/name_hash.h"
+#include "base/name_hash.h"
 
 #include <cstring>
 

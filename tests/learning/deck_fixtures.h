@@ -94,7 +94,7 @@ inline void answer_item(DeckBase& deck, const StudyItem* item, bool right, uint3
     line.deck_id = deck.item_index().deck_id();
     line.item_name = item->name();
     line.answer = right ? "right" : "wrong";
-    line.grade = right ? grade_perfect : grade_incorrect;
+    line.grade = right ? AnswerGrade::perfect : AnswerGrade::incorrect;
     line.counted = record.log_pending != 0;
     record.log_pending = 0;
     if (record.log_kind == log_kind_introduction || record.log_kind == log_kind_test) {
