@@ -90,6 +90,9 @@ int Deck::split_point(int a, int b) const
     return static_cast<int>(a * (n / parts) + (a * (n % parts)) / parts);
 }
 
+// A walk over range B that repeats one over range A finds what that found.
+bool Deck::ranges_equal() const { return range_a_low() == range_b_low() && range_a_high() == range_b_high(); }
+
 bool Deck::provider_holds_back() const { return range_provider && range_provider->withholds_deck(*this); }
 
 // Counts
@@ -131,16 +134,17 @@ QuestionEntry* Deck::choose_next()
 {
     if (queue_full())
         return nullptr;
-    if (QuestionEntry* entry
-        = present(registry.pick_best(range_a_low(), range_a_high()), QuestionEntry::tag_plain))
-        return entry;
+    if (StudyItem* item = registry.pick_best(range_a_low(), range_a_high()))
+        return present(item, QuestionEntry::tag_plain);
+    if (ranges_equal())
+        return nullptr;
     return present(registry.pick_best(range_b_low(), range_b_high()), QuestionEntry::tag_plain);
 }
 
 double Deck::best_priority()
 {
     const double in_a = registry.best_priority(range_a_low(), range_a_high());
-    if (in_a > 0.0)
+    if (in_a > 0.0 || ranges_equal())
         return in_a;
     return registry.best_priority(range_b_low(), range_b_high());
 }
@@ -161,8 +165,10 @@ QuestionEntry* Deck::choose_any()
         return nullptr;
     if (StudyItem* item = registry.pick_best(range_a_low(), range_a_high()))
         return present(item, QuestionEntry::tag_plain);
-    if (StudyItem* item = registry.pick_best(range_b_low(), range_b_high()))
-        return present(item, QuestionEntry::tag_plain);
+    if (!ranges_equal()) {
+        if (StudyItem* item = registry.pick_best(range_b_low(), range_b_high()))
+            return present(item, QuestionEntry::tag_plain);
+    }
     if (StudyItem* item = take_new_item())
         return present(item, QuestionEntry::tag_new_item);
     StudyItem* item = has_range_a() && random_range(2) == 1

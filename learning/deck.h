@@ -28,13 +28,13 @@ public:
     ~Deck() override = default;
 
     // QuestionSource
-    QuestionEntry* take_flagged_item() override;
-    QuestionEntry* choose_next() override;
+    [[nodiscard]] QuestionEntry* take_flagged_item() override;
+    [[nodiscard]] QuestionEntry* choose_next() override;
     double best_priority() override;
-    QuestionEntry* pick_review_item() override;
+    [[nodiscard]] QuestionEntry* pick_review_item() override;
     // The full chooser: by priority in range A, then B, a new item, then any
     // item of range A or B (which may be one never introduced).
-    QuestionEntry* choose_any() override;
+    [[nodiscard]] QuestionEntry* choose_any() override;
     // Forgets the partner, releases every record, empties the batches and the queue.
     void reset_session() override;
 
@@ -42,7 +42,7 @@ public:
     DeckBatch* set_partner(QuestionSource* source) override;
     DeckBatch* spare_a() override { return nullptr; }
     DeckBatch* spare_b() override { return nullptr; }
-    QuestionEntry* choose_next_of_better(QuestionSource* other) override;
+    [[nodiscard]] QuestionEntry* choose_next_of_better(QuestionSource* other) override;
     double better_priority(QuestionSource* other) override;
     ItemRegistry& item_registry() override { return registry; }
     const ItemRegistry& item_registry() const override { return registry; }
@@ -63,14 +63,14 @@ public:
     int range_b_low() const;
     int range_b_high() const;
     // A never-introduced, free, accepted item, taken; not presented.
-    virtual StudyItem* take_new_item();
+    [[nodiscard]] virtual StudyItem* take_new_item();
     void clear_queue() { queue_count = 0; }
     // Appends the item to the question queue with the tag; null when the queue
     // is full or there is no item.
-    QuestionEntry* present(StudyItem* item, int32_t tag);
+    [[nodiscard]] QuestionEntry* present(StudyItem* item, int32_t tag);
     // A random free item of the whole deck (or of items a through b), tag 0.
-    QuestionEntry* present_random();
-    QuestionEntry* present_random_between(int a, int b);
+    [[nodiscard]] QuestionEntry* present_random();
+    [[nodiscard]] QuestionEntry* present_random_between(int a, int b);
 
     int count_learned(int a, int b) const { return registry.count_learned(a, b); }
     bool all_learned_between(int a, int b) const;
@@ -97,10 +97,10 @@ public:
     bool lower_levels_tested(int a, int b, int level_count, int d) const;
     // A random item from level_end(a - 1) through level_end(a), taken as a
     // test and put into the level batch with tag 3.
-    QuestionEntry* add_level_question(int a);
+    [[nodiscard]] QuestionEntry* add_level_question(int a);
     // A random item of parts a to a + c - 1 of b (only never-tested ones when
     // d is set), taken as a test into the level batch with tag 3.
-    QuestionEntry* add_level_test(int a, int b, int c, int d);
+    [[nodiscard]] QuestionEntry* add_level_test(int a, int b, int c, int d);
 
     void set_range_provider(DeckRangeProvider* provider) { range_provider = provider; }
     DeckRangeProvider* provider() const { return range_provider; }
@@ -131,6 +131,7 @@ protected:
     void add_new_items(DeckBatch& batch, int& n);
     // Puts an item drawn as a test into the level batch with tag 3.
     QuestionEntry* add_to_level_batch(StudyItem* item);
+    bool ranges_equal() const;
     ItemRecord& record_of(int position) { return registry.record(position + 1); }
     const ItemRecord& record_of(int position) const { return registry.record(position + 1); }
 
@@ -149,7 +150,7 @@ private:
 // Introduces new items in random order.
 class RandomIntroDeck : public Deck {
 public:
-    StudyItem* take_new_item() override;
+    [[nodiscard]] StudyItem* take_new_item() override;
 
 protected:
     using Deck::Deck;
@@ -158,7 +159,7 @@ protected:
 // Drills: any question is a random item of the whole deck.
 class RandomDrillDeck : public RandomIntroDeck {
 public:
-    QuestionEntry* choose_any() override { return present_random(); }
+    [[nodiscard]] QuestionEntry* choose_any() override { return present_random(); }
     bool is_held_back() const override { return true; }
 
 protected:

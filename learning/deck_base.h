@@ -19,7 +19,7 @@ public:
     virtual double spare_value() { return 0.0; }
     // choose_next of this deck, or of the other source when its best priority
     // is strictly higher.
-    virtual QuestionEntry* choose_next_of_better(QuestionSource* other)
+    [[nodiscard]] virtual QuestionEntry* choose_next_of_better(QuestionSource* other)
     {
         (void)other;
         return choose_next();

@@ -43,12 +43,18 @@ public:
     // A random kana of the part (only a never-tested one when asked), taken as
     // a test into the level batch with tag 3; null when none is left or the
     // level batch is full.
-    QuestionEntry* add_basic_test(bool untested_only) { return add_test(0, basic_count - 1, untested_only); }
-    QuestionEntry* add_voiced_test(bool untested_only)
+    [[nodiscard]] QuestionEntry* add_basic_test(bool untested_only)
+    {
+        return add_test(0, basic_count - 1, untested_only);
+    }
+    [[nodiscard]] QuestionEntry* add_voiced_test(bool untested_only)
     {
         return add_test(basic_count, total_count - 1, untested_only);
     }
-    QuestionEntry* add_kana_test(bool untested_only) { return add_test(0, total_count - 1, untested_only); }
+    [[nodiscard]] QuestionEntry* add_kana_test(bool untested_only)
+    {
+        return add_test(0, total_count - 1, untested_only);
+    }
 
     int basic_kana_count() const { return basic_count; }
     int total_kana_count() const { return total_count; }

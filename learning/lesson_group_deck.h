@@ -12,7 +12,7 @@ public:
 
     // Takes the record of the text's item (kind 0) when it is free; the item
     // is not presented.
-    StudyItem* take_by_name(const char* text)
+    [[nodiscard]] StudyItem* take_by_name(const char* text)
     {
         const int position = this->item_index().character_position(text);
         if (position < 0)

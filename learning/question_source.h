@@ -8,10 +8,10 @@ class QuestionEntry;
 class QuestionSource {
 public:
     virtual ~QuestionSource() = default;
-    virtual QuestionEntry* take_flagged_item() { return nullptr; }
-    virtual QuestionEntry* choose_next() = 0;
+    [[nodiscard]] virtual QuestionEntry* take_flagged_item() { return nullptr; }
+    [[nodiscard]] virtual QuestionEntry* choose_next() = 0;
     virtual double best_priority() { return 0.0; }
-    virtual QuestionEntry* pick_review_item() { return choose_next(); }
-    virtual QuestionEntry* choose_any() { return choose_next(); }
+    [[nodiscard]] virtual QuestionEntry* pick_review_item() { return choose_next(); }
+    [[nodiscard]] virtual QuestionEntry* choose_any() { return choose_next(); }
     virtual void reset_session() { }
 };

@@ -21,7 +21,7 @@ public:
     bool lessons_tested(int a, int b, int c) const;
     // A random item of those lessons (only a never-tested one when asked),
     // taken as a test into the level batch with tag 3.
-    QuestionEntry* add_lesson_test(int a, int b, bool untested_only);
+    [[nodiscard]] QuestionEntry* add_lesson_test(int a, int b, bool untested_only);
 
 private:
     // The first item of lesson a; the item count for a past the last lesson.

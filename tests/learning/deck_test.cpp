@@ -222,14 +222,18 @@ TEST_F(DeckTest, PickReviewItemDrawsFromOneRange)
     }
     EXPECT_EQ(seen, (std::set<std::string> { "i0", "i1", "i6", "i7" }));
     // Once range A is used up, a draw of A finds nothing and B is not tried.
-    deck.pick_review_item();
-    deck.pick_review_item();
-    deck.pick_review_item();
-    deck.pick_review_item();
-    int empty = 0;
-    for (int round = 0; round < 20; ++round)
-        empty += deck.pick_review_item() == nullptr;
-    EXPECT_EQ(empty, 20);
+    deck.item_registry().record(1).take(0);
+    deck.item_registry().record(2).take(0);
+    int found = 0;
+    bool refused_while_b_had_items = false;
+    for (int round = 0; round < 40; ++round) {
+        if (deck.pick_review_item())
+            ++found;
+        else if (found < 2)
+            refused_while_b_had_items = true;
+    }
+    EXPECT_EQ(found, 2);
+    EXPECT_TRUE(refused_while_b_had_items);
 }
 
 TEST_F(DeckTest, DrillDecksAskAnyItemAtRandom)
@@ -261,7 +265,7 @@ TEST_F(DeckTest, AFullQueueRefusesEveryChooserAndTakesNothing)
     // A queue full of presented items, with candidates for every chooser free.
     deck.reset_session();
     for (int i = 0; i < Deck::queue_capacity; ++i)
-        deck.present(deck.item_index().item_at(i), 0);
+        ASSERT_NE(deck.present(deck.item_index().item_at(i), 0), nullptr);
     deck.item_registry().record(1101).flagged = 1;
     EXPECT_EQ(deck.take_flagged_item(), nullptr);
     EXPECT_EQ(deck.choose_next(), nullptr);

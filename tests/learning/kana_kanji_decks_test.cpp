@@ -223,6 +223,30 @@ TEST_F(KanaKanjiDecksTest, KanaPartsAreLearnedAndTestedAsWholes)
     EXPECT_GE(position_of(katakana, voiced->item()), 48);
     EXPECT_NE(katakana.add_kana_test(false), nullptr);
     EXPECT_EQ(katakana.level_batch().questions(), 2);
+
+    // A full level batch refuses without drawing or taking a kana.
+    katakana.reset_session();
+    FakeItem filler("filler");
+    for (int i = 0; i < DeckBatch::capacity; ++i)
+        ASSERT_NE(katakana.level_batch().push_tagged(&filler, 3), nullptr);
+    EXPECT_EQ(katakana.add_kana_test(false), nullptr);
+    EXPECT_EQ(katakana.item_registry().taken_count(), 0);
+}
+
+TEST_F(KanaKanjiDecksTest, AFullBatchTakesNoMoreOfTheGroup)
+{
+    HiraganaDeck deck;
+    DeckBatch& batch = deck.own_batch();
+    QuestionEntry outside(EntryClass::hiragana);
+    for (int i = 0; i < DeckBatch::capacity - 2; ++i)
+        batch.push_item(&outside);
+    EXPECT_EQ(deck.add_first_ready_group(batch), &batch);
+    EXPECT_EQ(deck.item_registry().taken_count(), 2);
+    // The rest of the group stays ready for the next batch.
+    EXPECT_TRUE(deck.can_introduce(deck.item_at(2)->name()));
+    deck.second_batch().clear();
+    deck.add_first_ready_group(deck.second_batch());
+    EXPECT_EQ(deck.second_batch().question_at(0)->item(), deck.item_at(2));
 }
 
 TEST_F(KanaKanjiDecksTest, KnownAndIntroducedKanji)
