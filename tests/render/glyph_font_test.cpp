@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr uint16_t kCodeA = 0xA2A5; // ア
-constexpr uint16_t kCodeLongVowel = 0xBCA1; // ー
-constexpr uint32_t kBackground = 0x123456;
+constexpr uint16_t code_a = 0xA2A5; // ア
+constexpr uint16_t code_long_vowel = 0xBCA1; // ー
+constexpr uint32_t background = 0x123456;
 
 bool nothing(int, int) { return false; }
 
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         font = std::make_unique<GlyphFont>();
-        target = make_target(100, 100, kBackground);
+        target = make_target(100, 100, background);
         set_draw_target(target.get());
     }
     void TearDown() override { set_draw_target(nullptr); }
@@ -48,13 +48,13 @@ TEST_F(GlyphFontTest, GreyRampsFollowTheShadePoints)
 TEST_F(GlyphFontTest, TablesIndexTheLaterRecordAndStopAtTheLimit)
 {
     Bytes bytes;
-    add_glyph16(bytes, kCodeA, nothing);
-    add_glyph16(bytes, kCodeA, [](int x, int y) { return x == 3 && y == 5; });
+    add_glyph16(bytes, code_a, nothing);
+    add_glyph16(bytes, code_a, [](int x, int y) { return x == 3 && y == 5; });
     bytes.raw({ 0x41, 0x42, 0x43 }); // a partial record is dropped
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
     EXPECT_TRUE(stream.at_end());
-    const Glyph16Record* record = font->glyph16(kCodeA);
+    const Glyph16Record* record = font->glyph16(code_a);
     ASSERT_EQ(record, &font->glyph16_records[1]);
     // Pixel (3, 5) is bit 83: word 2, bit 31 - 19.
     EXPECT_EQ(record->bits[2], 1u << 12);
@@ -75,11 +75,11 @@ TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
     // A checkerboard of 4x4 squares: every 2x2 and 4x4 block is wholly in or out.
     auto checker = [](int x, int y) { return (x / 4 + y / 4) % 2 == 0; };
     Bytes big;
-    add_glyph48(big, kCodeA, checker);
+    add_glyph48(big, code_a, checker);
     ByteStream big_stream = stream_over(big);
     font->load_glyph48_table(big_stream);
     Bytes small;
-    add_glyph16(small, kCodeA, checker);
+    add_glyph16(small, code_a, checker);
     ByteStream small_stream = stream_over(small);
     font->load_glyph16_table(small_stream);
 
@@ -91,15 +91,15 @@ TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
     };
     const Case cases[] = { { 0, 48, 1 }, { 1, 24, 2 }, { 2, 16, 1 }, { 3, 12, 4 }, { 7, 12, 4 } };
     for (const Case& c : cases) {
-        SDL_FillRect(target.get(), nullptr, kBackground);
+        SDL_FillRect(target.get(), nullptr, background);
         font->draw_glyph(10, 20, text, c.size, 0, nullptr);
         for (int y = 0; y < c.side; ++y)
             for (int x = 0; x < c.side; ++x) {
                 const uint32_t expected = checker(x * c.scale, y * c.scale) ? 0xFFFFFF : 0;
                 ASSERT_EQ(rgb_at(target.get(), 10 + x, 20 + y), expected) << c.size << " " << x << "," << y;
             }
-        EXPECT_EQ(rgb_at(target.get(), 10 + c.side, 20), kBackground) << c.size;
-        EXPECT_EQ(rgb_at(target.get(), 10, 20 + c.side), kBackground) << c.size;
+        EXPECT_EQ(rgb_at(target.get(), 10 + c.side, 20), background) << c.size;
+        EXPECT_EQ(rgb_at(target.get(), 10, 20 + c.side), background) << c.size;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(GlyphFontTest, ReducedSizesShadeByInkedPixelsPerBlock)
     // Block (0, 0) of the 24-pixel size has two inked pixels; the first 4x4 block at 12
     // pixels is full, the second empty.
     Bytes bytes;
-    add_glyph48(bytes, kCodeA, [](int x, int y) { return (x == 0 && y < 2) || (x >= 4 && x < 8 && y < 4); });
+    add_glyph48(bytes, code_a, [](int x, int y) { return (x == 0 && y < 2) || (x >= 4 && x < 8 && y < 4); });
     ByteStream stream = stream_over(bytes);
     font->load_glyph48_table(stream);
     font->draw_glyph(0, 0, "\xA5\xA2", 1, 0, nullptr);
@@ -125,8 +125,8 @@ TEST_F(GlyphFontTest, OnlyTheTurnedMarksTurnInVerticalText)
 {
     auto horizontal_bar = [](int, int y) { return y == 7; };
     Bytes bytes;
-    add_glyph16(bytes, kCodeLongVowel, horizontal_bar);
-    add_glyph16(bytes, kCodeA, horizontal_bar);
+    add_glyph16(bytes, code_long_vowel, horizontal_bar);
+    add_glyph16(bytes, code_a, horizontal_bar);
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
 
@@ -146,7 +146,7 @@ TEST_F(GlyphFontTest, OnlyTheTurnedMarksTurnInVerticalText)
 TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
 {
     Bytes bytes;
-    add_glyph16(bytes, kCodeA, [](int, int) { return true; });
+    add_glyph16(bytes, code_a, [](int, int) { return true; });
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
 
@@ -154,14 +154,14 @@ TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
     font->draw_glyph(0, 0, "\xA5\xA2", 0, 0, nullptr); // no 48x48 record
     font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr); // cut short
     font->draw_glyph(0, 0, nullptr, 2, 0, nullptr);
-    EXPECT_EQ(rgb_at(target.get(), 0, 0), kBackground);
+    EXPECT_EQ(rgb_at(target.get(), 0, 0), background);
 
     font->draw_glyph(92, 92, "\xA5\xA2", 2, 0, nullptr);
     font->draw_glyph(-8, -8, "\xA5\xA2", 2, 0, nullptr);
     font->draw_glyph(5000, 40000, "\xA5\xA2", 2, 0, nullptr);
     EXPECT_EQ(rgb_at(target.get(), 99, 99), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(target.get(), 7, 7), 0xFFFFFFu);
-    EXPECT_EQ(rgb_at(target.get(), 8, 8), kBackground);
+    EXPECT_EQ(rgb_at(target.get(), 8, 8), background);
 
     Picture onto(20, 20, false);
     font->draw_glyph(2, 2, "\xA5\xA2", 2, 0, &onto);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0x123456;
+constexpr uint32_t background = 0x123456;
 
 bool cell_bit(const uint32_t* cell, int x, int y) { return (cell[y] >> (31 - x)) & 1; }
 
@@ -23,7 +23,7 @@ protected:
     {
         glyphs = std::make_unique<GlyphFont>();
         font = std::make_unique<TextFont>();
-        target = make_target(200, 100, kBackground);
+        target = make_target(200, 100, background);
         set_draw_target(target.get());
     }
     void TearDown() override { set_draw_target(nullptr); }
@@ -126,7 +126,7 @@ TEST_F(TextFontTest, ProportionalWidthsBoundTheirPictures)
     EXPECT_EQ(font->prop_font_min_width, 3u);
     font->prop_font_pictures['W'].draw(0, 0);
     EXPECT_EQ(rgb_at(target.get(), 31, 0), 0xFFFFFFu);
-    EXPECT_EQ(rgb_at(target.get(), 32, 0), kBackground);
+    EXPECT_EQ(rgb_at(target.get(), 32, 0), background);
 
     auto narrow = std::make_unique<TextFont>();
     Bytes small = prop_font_entry([](int c) { return c == 'x' ? 0u : 12u; }, bar);
@@ -155,18 +155,18 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
         { "\x80\xA2x", 3 },
     };
     for (const Case& c : cases) {
-        SDL_FillRect(target.get(), nullptr, kBackground);
+        SDL_FillRect(target.get(), nullptr, background);
         EXPECT_EQ(draw_outlined_text(*font, 40, 40, c.text, 0xFFFF0000), c.count) << c.text;
     }
-    SDL_FillRect(target.get(), nullptr, kBackground);
+    SDL_FillRect(target.get(), nullptr, background);
     draw_outlined_text(*font, 40, 40, "", 0xFFFF0000);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(rgb_at(target.get(), x, y), kBackground);
+            ASSERT_EQ(rgb_at(target.get(), x, y), background);
 
     // The same cell from two bytes and from one, and any 0xA1 pair as the long-vowel mark.
     auto snapshot = [&](const char* text) {
-        SDL_FillRect(target.get(), nullptr, kBackground);
+        SDL_FillRect(target.get(), nullptr, background);
         draw_outlined_text(*font, 40, 40, text, 0xFFFF0000);
         std::vector<uint32_t> pixels;
         for (int y = 30; y < 60; ++y)
@@ -194,7 +194,7 @@ TEST_F(TextFontTest, OutlinedTextInksInColourOutlinesInBlackAndKeepsTheBackgroun
         EXPECT_EQ(rgb_at(target.get(), x + 1, 45), 0u);
         EXPECT_EQ(rgb_at(target.get(), x, 39), 0u);
         EXPECT_EQ(rgb_at(target.get(), x, 56), 0u);
-        EXPECT_EQ(rgb_at(target.get(), x + 2, 45), kBackground);
+        EXPECT_EQ(rgb_at(target.get(), x + 2, 45), background);
     }
     // Text running past the frame edges is clipped.
     EXPECT_EQ(draw_outlined_text(*font, 190, -20, "BBBB", 0xFF00FF00), 4);
