@@ -2,10 +2,12 @@
 
 #include "render/draw_target.h"
 #include "tests/render/glyph_builders.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
     ByteStream small_stream = stream_over(small);
     font->load_glyph16_table(small_stream);
 
-    const char text[] = "\xA5\xA2";
+    const std::string text = euc("ア");
     struct Case {
         int size;
         int side;
@@ -92,7 +94,7 @@ TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
     const Case cases[] = { { 0, 48, 1 }, { 1, 24, 2 }, { 2, 16, 1 }, { 3, 12, 4 }, { 7, 12, 4 } };
     for (const Case& c : cases) {
         SDL_FillRect(target.get(), nullptr, background);
-        font->draw_glyph(10, 20, text, c.size, 0, nullptr);
+        font->draw_glyph(10, 20, text.c_str(), c.size, 0, nullptr);
         for (int y = 0; y < c.side; ++y)
             for (int x = 0; x < c.side; ++x) {
                 const uint32_t expected = checker(x * c.scale, y * c.scale) ? 0xFFFFFF : 0;
@@ -111,11 +113,11 @@ TEST_F(GlyphFontTest, ReducedSizesShadeByInkedPixelsPerBlock)
     add_glyph48(bytes, code_a, [](int x, int y) { return (x == 0 && y < 2) || (x >= 4 && x < 8 && y < 4); });
     ByteStream stream = stream_over(bytes);
     font->load_glyph48_table(stream);
-    font->draw_glyph(0, 0, "\xA5\xA2", 1, 0, nullptr);
+    font->draw_glyph(0, 0, euc("ア").c_str(), 1, 0, nullptr);
     EXPECT_EQ(grey_of(pixel_at(target.get(), 0, 0)), 178u);
     EXPECT_EQ(grey_of(pixel_at(target.get(), 2, 0)), 255u);
     EXPECT_EQ(grey_of(pixel_at(target.get(), 4, 0)), 0u);
-    font->draw_glyph(0, 30, "\xA5\xA2", 3, 0, nullptr);
+    font->draw_glyph(0, 30, euc("ア").c_str(), 3, 0, nullptr);
     EXPECT_EQ(grey_of(pixel_at(target.get(), 0, 30)), 51u); // two of sixteen
     EXPECT_EQ(grey_of(pixel_at(target.get(), 1, 30)), 255u);
     EXPECT_EQ(grey_of(pixel_at(target.get(), 2, 30)), 0u);
@@ -130,9 +132,9 @@ TEST_F(GlyphFontTest, OnlyTheTurnedMarksTurnInVerticalText)
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
 
-    font->draw_glyph(0, 0, "\xA1\xBC", 2, 1, nullptr);
-    font->draw_glyph(20, 0, "\xA1\xBC", 2, 0, nullptr);
-    font->draw_glyph(40, 0, "\xA5\xA2", 2, 1, nullptr);
+    font->draw_glyph(0, 0, euc("ー").c_str(), 2, 1, nullptr);
+    font->draw_glyph(20, 0, euc("ー").c_str(), 2, 0, nullptr);
+    font->draw_glyph(40, 0, euc("ア").c_str(), 2, 1, nullptr);
     for (int k = 0; k < 16; ++k) {
         // Turned clockwise, row 7 becomes column 15 - 7 = 8.
         EXPECT_TRUE(inked(8, k)) << k;
@@ -150,21 +152,21 @@ TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
 
-    font->draw_glyph(0, 0, "\xB0\xA1", 2, 0, nullptr); // no record
-    font->draw_glyph(0, 0, "\xA5\xA2", 0, 0, nullptr); // no 48x48 record
-    font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr); // cut short
+    font->draw_glyph(0, 0, euc("亜").c_str(), 2, 0, nullptr); // no record
+    font->draw_glyph(0, 0, euc("ア").c_str(), 0, 0, nullptr); // no 48x48 record
+    font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr); // cut short: a lead byte with nothing after it
     font->draw_glyph(0, 0, nullptr, 2, 0, nullptr);
     EXPECT_EQ(rgb_at(target.get(), 0, 0), background);
 
-    font->draw_glyph(92, 92, "\xA5\xA2", 2, 0, nullptr);
-    font->draw_glyph(-8, -8, "\xA5\xA2", 2, 0, nullptr);
-    font->draw_glyph(5000, 40000, "\xA5\xA2", 2, 0, nullptr);
+    font->draw_glyph(92, 92, euc("ア").c_str(), 2, 0, nullptr);
+    font->draw_glyph(-8, -8, euc("ア").c_str(), 2, 0, nullptr);
+    font->draw_glyph(5000, 40000, euc("ア").c_str(), 2, 0, nullptr);
     EXPECT_EQ(rgb_at(target.get(), 99, 99), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(target.get(), 7, 7), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(target.get(), 8, 8), background);
 
     Picture onto(20, 20, false);
-    font->draw_glyph(2, 2, "\xA5\xA2", 2, 0, &onto);
+    font->draw_glyph(2, 2, euc("ア").c_str(), 2, 0, &onto);
     EXPECT_EQ(rgb_at(onto.surface(), 2, 2), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(onto.surface(), 1, 1), 0u);
 }
@@ -188,13 +190,12 @@ void load_katakana_a()
 TEST(WindowText, StepsOverCharactersTheTableHolds)
 {
     load_katakana_a();
-    const char text[] = "a\xA5\xA2"
-                        "b";
-    EXPECT_EQ(euc_char_size(text), 1);
-    EXPECT_EQ(euc_char_size(text + 1), 2);
-    EXPECT_EQ(euc_char_size("\xB0\xA1"), 1); // not in the table
-    EXPECT_EQ(euc_char_size("\xA5"), 1); // never steps over the end
-    EXPECT_TRUE(has_glyph16("\xA5\xA2"));
+    const std::string text = euc("aアb");
+    EXPECT_EQ(euc_char_size(text.c_str()), 1);
+    EXPECT_EQ(euc_char_size(text.c_str() + 1), 2);
+    EXPECT_EQ(euc_char_size(euc("亜").c_str()), 1); // not in the table
+    EXPECT_EQ(euc_char_size("\xA5"), 1); // a lone lead byte: never steps over the end
+    EXPECT_TRUE(has_glyph16(euc("ア").c_str()));
     EXPECT_FALSE(has_glyph16(""));
 }
 

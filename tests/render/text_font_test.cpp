@@ -3,10 +3,12 @@
 #include "render/draw_target.h"
 #include "render/glyph_font.h"
 #include "tests/render/glyph_builders.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
         for (int second = 0xA1; second <= 0xF6; ++second)
             add_glyph16(bytes, static_cast<uint16_t>(0xA5 | second << 8),
                 [second](int x, int y) { return y == 0 && x == second % 16; });
-        add_glyph16(bytes, 0xBCA1, [](int, int y) { return y == 8; });
+        add_glyph16(bytes, 0xBCA1, [](int, int y) { return y == 8; }); // ー
         ByteStream stream = stream_over(bytes);
         glyphs->load_glyph16_table(stream);
     }
@@ -142,13 +144,15 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
     load_katakana();
     font->build_cells(*glyphs);
     struct Case {
-        const char* text;
+        std::string text;
         int count;
     };
+    // The bytes in hex stand alone on purpose: 0xA2 is the cell of ア, 0x80 the long-vowel
+    // mark, and 0xA5 or 0xA1 at the end a lead byte cut short.
     const Case cases[] = {
         { "", 0 },
-        { "A\xA1\xBC", 2 },
-        { "\xA5\xA2", 1 },
+        { euc("Aー"), 2 },
+        { euc("ア"), 1 },
         { "\xA2", 1 },
         { "ab\xA5", 2 },
         { "\xA1", 0 },
@@ -156,7 +160,7 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
     };
     for (const Case& c : cases) {
         SDL_FillRect(target.get(), nullptr, background);
-        EXPECT_EQ(draw_outlined_text(*font, 40, 40, c.text, 0xFFFF0000), c.count) << c.text;
+        EXPECT_EQ(draw_outlined_text(*font, 40, 40, c.text.c_str(), 0xFFFF0000), c.count) << c.text;
     }
     SDL_FillRect(target.get(), nullptr, background);
     draw_outlined_text(*font, 40, 40, "", 0xFFFF0000);
@@ -165,19 +169,19 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
             ASSERT_EQ(rgb_at(target.get(), x, y), background);
 
     // The same cell from two bytes and from one, and any 0xA1 pair as the long-vowel mark.
-    auto snapshot = [&](const char* text) {
+    auto snapshot = [&](const std::string& text) {
         SDL_FillRect(target.get(), nullptr, background);
-        draw_outlined_text(*font, 40, 40, text, 0xFFFF0000);
+        draw_outlined_text(*font, 40, 40, text.c_str(), 0xFFFF0000);
         std::vector<uint32_t> pixels;
         for (int y = 30; y < 60; ++y)
             for (int x = 30; x < 60; ++x)
                 pixels.push_back(rgb_at(target.get(), x, y));
         return pixels;
     };
-    EXPECT_EQ(snapshot("\xA5\xA2"), snapshot("\xA2"));
-    EXPECT_EQ(snapshot("\xA1\xBC"), snapshot("\xA1\xA3"));
-    EXPECT_EQ(snapshot("\xA1\xBC"), snapshot("\x80"));
-    EXPECT_NE(snapshot("\xA5\xA2"), snapshot("\xA5\xA3"));
+    EXPECT_EQ(snapshot(euc("ア")), snapshot("\xA2")); // the cell byte alone
+    EXPECT_EQ(snapshot(euc("ー")), snapshot(euc("。")));
+    EXPECT_EQ(snapshot(euc("ー")), snapshot("\x80")); // the long-vowel mark as one byte
+    EXPECT_NE(snapshot(euc("ア")), snapshot(euc("ィ")));
 }
 
 TEST_F(TextFontTest, OutlinedTextInksInColourOutlinesInBlackAndKeepsTheBackground)
