@@ -5,6 +5,7 @@
 #include "shell/video/display.h"
 #include "shell/windows/frame_style.h"
 #include "tests/render/glyph_builders.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
@@ -112,17 +113,14 @@ TEST_F(FramedTextTest, RowsAreCutAtTheirCellCountAndTwoByteCharactersTakeOneCell
 
     std::string katakana;
     for (int k = 0; k < 16; ++k)
-        katakana += "\xA5\xA2";
+        katakana += euc("ア");
     draw_cell_row(0, 20, katakana.c_str(), 16);
     for (int k = 0; k < 16; ++k)
         EXPECT_TRUE(shows_katakana_a(16 * k, 20)) << k;
     EXPECT_EQ(at(16 * 16, 20), background);
 
     // A byte that starts no glyph, and a null text, give blank cells.
-    draw_cell_row(0, 40,
-        "a\xB0\xA1"
-        "b",
-        5);
+    draw_cell_row(0, 40, euc("a亜b").c_str(), 5);
     EXPECT_TRUE(shows_char(0, 40, 'a'));
     EXPECT_TRUE(shows_char(16, 40, ' '));
     EXPECT_TRUE(shows_char(32, 40, ' '));
@@ -181,7 +179,8 @@ TEST_F(FramedTextTest, TextBlockBlanksItsCellsThenDrawsProportionally)
 {
     SDL_Rect area { 0, 0, 400, 300 };
     SDL_FillRect(target.get(), &area, 0xFFFFFF);
-    const char* lines[] = { "ii", "\xA5\xA2i" };
+    const std::string katakana_line = euc("アi");
+    const char* lines[] = { "ii", katakana_line.c_str() };
     draw_text_block(nullptr, lines, 2, 0, 0, 4, 3);
     // 'i' is 4 pixels wide, so the second 'i' starts at x 4; a glyph advances 16.
     for (int x = 0; x < 8; ++x)
