@@ -41,30 +41,34 @@ inline bool glyph_ink(uint16_t code, int x, int y)
 // Proportional widths: 'i' and the space 4 pixels, 'm' 12, every other character 8.
 inline uint32_t prop_width(int c) { return c == 'i' || c == ' ' ? 4 : c == 'm' ? 12 : 8; }
 
+// Other tests of the same program load fonts of their own, so every suite loads these.
 inline void load_fonts()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    Bytes ascii = ascii_font_entry(ascii_ink);
+    static const Bytes ascii = ascii_font_entry(ascii_ink);
+    static const Bytes prop = prop_font_entry(prop_width, ascii_ink);
+    static const Bytes glyphs16 = [] {
+        Bytes bytes;
+        for (int first = 0xA1; first <= 0xF4; ++first)
+            for (int second = 0xA1; second <= 0xFE; ++second) {
+                const auto code = static_cast<uint16_t>(first | second << 8);
+                add_glyph16(bytes, code, [code](int x, int y) { return glyph_ink(code, x, y); });
+            }
+        return bytes;
+    }();
+    // The 48x48 glyphs of the kanji row are solid squares.
+    static const Bytes glyphs48 = [] {
+        Bytes bytes;
+        for (const char* kanji : { "日", "月", "火", "水" }) {
+            const std::string text = euc(kanji);
+            add_glyph48(bytes, glyph_code(text.c_str()), [](int, int) { return true; });
+        }
+        return bytes;
+    }();
     ByteStream ascii_stream = stream_over(ascii);
     text_font.load_ascii_font(ascii_stream);
     text_font.build_ascii_pictures();
-    Bytes prop = prop_font_entry(prop_width, ascii_ink);
     ByteStream prop_stream = stream_over(prop);
     text_font.load_prop_font(prop_stream);
-    Bytes glyphs16, glyphs48;
-    for (int first = 0xA1; first <= 0xF4; ++first)
-        for (int second = 0xA1; second <= 0xFE; ++second) {
-            const auto code = static_cast<uint16_t>(first | second << 8);
-            add_glyph16(glyphs16, code, [code](int x, int y) { return glyph_ink(code, x, y); });
-        }
-    // The 48x48 glyphs of the kanji row are solid squares.
-    for (const char* kanji : { "日", "月", "火", "水" }) {
-        const std::string text = euc(kanji);
-        add_glyph48(glyphs48, glyph_code(text.c_str()), [](int, int) { return true; });
-    }
     ByteStream stream16 = stream_over(glyphs16);
     glyph_font.load_glyph16_table(stream16);
     ByteStream stream48 = stream_over(glyphs48);
