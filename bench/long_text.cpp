@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iconv.h>
 #include <string>
 #include <vector>
 
@@ -32,33 +34,33 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// 2,000 characters (EUC-JP): sentences of English, kana and kanji, with spaces, hyphens
-// and runs of Japanese longer than a line.
+// Texts are written here in UTF-8; the program's texts are EUC-JP.
+std::string euc(const char* utf8)
+{
+    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out(std::strlen(utf8) * 2 + 1, '\0');
+    char* in = const_cast<char*>(utf8);
+    size_t in_left = std::strlen(utf8);
+    char* o = out.data();
+    size_t out_left = out.size();
+    iconv(converter, &in, &in_left, &o, &out_left);
+    iconv_close(converter);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+// 2,000 characters: sentences of English, kana and kanji, with spaces, hyphens and runs
+// of Japanese longer than a line.
 std::string mixed_text()
 {
-    const char* const pieces[] = {
-        "The kanji ",
-        "\xC6\xFC", // 日
-        " (",
-        "\xA5\xCB\xA5\xC1", // ニチ
-        ") means sun or day; a well-known mnemonic helps. ",
-        "\xA4\xD2\xA4\xE9\xA4\xAC\xA4\xCA\xA4\xC8\xA5\xAB\xA5\xBF\xA5\xAB\xA5\xCA\xA4\xCE"
-        "\xA4\xEC\xA4\xF3\xA4\xB7\xA4\xE5\xA4\xA6\xA4\xF2\xA4\xB7\xA4\xDE\xA4\xB7\xA4\xE7"
-        "\xA4\xA6\xA1\xA3", // ひらがなとカタカナのれんしゅうをしましょう。
-        " Words: ",
-        "\xC6\xFC\xCB\xDC\xB8\xEC", // 日本語
-        ", ",
-        "\xB4\xC1\xBB\xFA", // 漢字
-        ". ",
-    };
+    const std::string sentence = euc("The kanji 日 (ニチ) means sun or day; a well-known mnemonic helps. "
+                                     "ひらがなとカタカナのれんしゅうをしましょう。 Words: 日本語, 漢字. ");
     std::string text;
     int characters = 0;
-    for (size_t i = 0; characters < 2000; i = (i + 1) % (sizeof pieces / sizeof pieces[0])) {
-        for (const char* p = pieces[i]; *p != 0 && characters < 2000; ++characters) {
-            const int size = static_cast<unsigned char>(*p) >= 0x80 ? 2 : 1;
-            text.append(p, static_cast<size_t>(size));
-            p += size;
-        }
+    for (size_t i = 0; characters < 2000; i = (i + 1) % sentence.size(), ++characters) {
+        const size_t size = static_cast<unsigned char>(sentence[i]) >= 0x80 ? 2 : 1;
+        text.append(sentence, i, size);
+        i += size - 1;
     }
     return text;
 }

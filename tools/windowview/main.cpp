@@ -24,6 +24,8 @@
 #include <SDL/SDL.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iconv.h>
 #include <string>
 #include <vector>
 
@@ -126,13 +128,20 @@ private:
     const KanjiLesson& lesson_;
 };
 
-// 日本語 and kana in EUC-JP, for the mixed texts.
-const char* const japanese_lines[] = {
-    "\xA4\xB3\xA4\xF3\xA4\xCB\xA4\xC1\xA4\xCF\xA1\xA2\xA5\xAA\xA5\xEB\xA5\xD6\xA4\xB5\xA4\xF3\xA1\xA3",
-    "\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xCA\xD9\xB6\xAF\xA4\xF2\xA4\xB7\xA4\xDE\xA4\xB7\xA4\xE7\xA4\xA6\xA1"
-    "\xAA",
-    "Kanji: \xC6\xFC \xB7\xEE \xB2\xD0 \xBF\xE5",
-};
+// Texts are written here in UTF-8; the program's texts are EUC-JP.
+std::string euc(const char* utf8)
+{
+    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out(std::strlen(utf8) * 2 + 1, '\0');
+    char* in = const_cast<char*>(utf8);
+    size_t in_left = std::strlen(utf8);
+    char* o = out.data();
+    size_t out_left = out.size();
+    iconv(converter, &in, &in_left, &o, &out_left);
+    iconv_close(converter);
+    out.resize(out.size() - out_left);
+    return out;
+}
 
 } // namespace
 
@@ -163,7 +172,9 @@ int main(int argc, char** argv)
     shoot("talk_page_with_prompt");
     speech.close();
 
-    Speech japanese({ japanese_lines[0], japanese_lines[1], japanese_lines[2] }, {});
+    const std::string japanese_lines[]
+        = { euc("こんにちは、オルブさん。"), euc("日本語の勉強をしましょう！"), euc("Kanji: 日 月 火 水") };
+    Speech japanese({ japanese_lines[0].c_str(), japanese_lines[1].c_str(), japanese_lines[2].c_str() }, {});
     japanese.page_count = 1;
     japanese.open_over(&scene);
     japanese.reveal_page();
@@ -172,13 +183,10 @@ int main(int argc, char** argv)
 
     LongTextWindow long_text;
     long_text.add_text(
-        "The kanji \xC6\xFC (\xA5\xCB\xA5\xC1) means sun or day; a well-known mnemonic helps you "
-        "remember it.  "
-        "\xA4\xD2\xA4\xE9\xA4\xAC\xA4\xCA\xA4\xC8\xA5\xAB\xA5\xBF\xA5\xAB\xA5\xCA\xA4\xCE\xA4\xEC"
-        "\xA4\xF3\xA4\xB7\xA4\xE5\xA4\xA6\xA4\xF2\xA4\xB7\xA4\xDE\xA4\xB7\xA4\xE7\xA4\xA6\xA1\xA3"
-        "\xA4\xD2\xA4\xE9\xA4\xAC\xA4\xCA\xA4\xC8\xA5\xAB\xA5\xBF\xA5\xAB\xA5\xCA\xA4\xCE\xA4\xEC"
-        "\xA4\xF3\xA4\xB7\xA4\xE5\xA4\xA6\xA1\xA3 Words: \xC6\xFC\xCB\xDC\xB8\xEC, "
-        "\xB4\xC1\xBB\xFA and extraordinarily-long-hyphenated-words-that-wrap.");
+        euc("The kanji 日 (ニチ) means sun or day; a well-known mnemonic helps you remember it.  "
+            "ひらがなとカタカナのれんしゅうをしましょう。ひらがなとカタカナのれんしゅう。 "
+            "Words: 日本語, 漢字 and extraordinarily-long-hyphenated-words-that-wrap.")
+            .c_str());
     long_text.open_over(&scene);
     long_text.reveal_page();
     shoot("long_text");
