@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := g++ cmake make pkg-config libsdl1.2-dev libgtest-dev libfreetype-dev \
-	zlib1g-dev xfonts-shinonome fonts-ipafont-gothic
+	zlib1g-dev xfonts-shinonome fonts-ipafont-gothic python3
 
 .PHONY: run test deps build build-asan rundir clean
 

@@ -136,6 +136,12 @@ def top_components(seq):
     """Components of an IDS sequence, nested operators flattened."""
     return [c for c in seq if not (0x2FF0 <= ord(c) <= 0x2FFF) and c not in "{}" and not c.isdigit()]
 
+# Teaching-order goals: where the most needed kanji must stand at the latest.
+FIRST_GRADE_BY = FIRST_KANJI  # every first-grade kanji within the first 33 lessons
+SECOND_GRADE_BY = 600
+FREQUENT_COUNT = 500  # the kanji used in the most common words ...
+FREQUENT_BY = 800  # ... all stand within the first 800
+
 def select_and_order(kanjidic, edict, ids):
     pword_count = defaultdict(int)
     for e in edict:
@@ -152,24 +158,68 @@ def select_and_order(kanjidic, edict, ids):
         seq = ids.get(k, "")
         return {c for c in top_components(seq) if c in chosen and c != k}
 
-    def rank(k):
-        g = kanjidic[k]["grade"]
-        band = g if g <= 6 else 7
-        return (band, -pword_count[k], k)
+    grades = {k: kanjidic[k]["grade"] for k in chosen}
+    order = teaching_order(chosen, deps, grades, pword_count, SEED)
+    check_order_goals(order, grades, pword_count)
+    return order, pword_count
 
-    order = list(SEED)
+def frequent_kanji(kanji, pword_count):
+    """The FREQUENT_COUNT kanji found in the most common words."""
+    return set(sorted(kanji, key=lambda k: (-pword_count[k], k))[:FREQUENT_COUNT])
+
+def teaching_order(chosen, deps, grades, pword_count, seed):
+    """The seed, then the kanji by need: first grade, second grade, the other
+    frequent kanji, then the rest by grade; each by the number of common words
+    that use it. A kanji's parts from the set are placed just before the first
+    kanji that needs them, so a rare part never holds a common kanji back."""
+    frequent = frequent_kanji(chosen, pword_count)
+
+    def tier(k):
+        g = grades[k]
+        if g in (1, 2):
+            return g - 1
+        return 2 if k in frequent else 3
+
+    def rank(k):
+        g = grades[k]
+        return (tier(k), g if g <= 6 else 7, -pword_count[k], k)
+
+    order = list(seed)
     placed = set(order)
-    remaining = sorted(chosen - placed, key=rank)
-    while remaining:
-        for i, k in enumerate(remaining):
-            if deps(k) <= placed:
-                break
-        else:
-            i = 0  # a cycle: take the best-ranked kanji anyway
-        k = remaining.pop(i)
+
+    def place(k, open_parts):
+        if k in placed or k in open_parts:
+            return  # placed already, or a cycle: the part follows later
+        open_parts.add(k)
+        for part in sorted(deps(k) - placed, key=rank):
+            place(part, open_parts)
+        open_parts.discard(k)
         order.append(k)
         placed.add(k)
-    return order, pword_count
+
+    for k in sorted(chosen - placed, key=rank):
+        place(k, set())
+    assert len(order) == len(chosen), (len(order), len(chosen))
+    return order
+
+def order_goals(order, grades, pword_count):
+    """The kanji that stand later than the goals allow, as (kanji, position, goal)."""
+    position = {k: i for i, k in enumerate(order)}
+    frequent = frequent_kanji(order, pword_count)
+    late = []
+    for k, i in position.items():
+        goal = min([FIRST_GRADE_BY] * (grades[k] == 1) + [SECOND_GRADE_BY] * (grades[k] == 2)
+                   + [FREQUENT_BY] * (k in frequent) + [len(order)])
+        if i >= goal:
+            late.append((k, i, goal))
+    return sorted(late, key=lambda x: x[1])
+
+def check_order_goals(order, grades, pword_count):
+    if order[: len(SEED)] != SEED:
+        raise SystemExit("the first lesson must be " + "".join(SEED))
+    late = order_goals(order, grades, pword_count)
+    if late:
+        raise SystemExit("kanji placed too late:\n" + "\n".join(f"{k} at {i}, goal {g}" for k, i, g in late))
 
 def lesson_sizes(total, lessons):
     base, extra = divmod(total, lessons)
@@ -232,11 +282,19 @@ def other_readings(k, kanjidic, main):
 
 BAD_MEANING = re.compile(r"counter for|radical|kokuji|\(no\.|variant|used in|phonetic|abbr|kanji", re.I)
 
-def kanji_keywords(order, kanjidic, overrides):
+def keyword_pick_order(order, kanjidic, pword_count):
+    """Kanji that share a meaning: the one of the lower grade, then the one in
+    more common words, takes it, wherever the two stand in the teaching order."""
+    def key(k):
+        g = kanjidic[k]["grade"]
+        return (g if g <= 6 else 7, -pword_count.get(k, 0), k)
+    return sorted(order, key=key)
+
+def kanji_keywords(order, kanjidic, overrides, pword_count):
     used = set(overrides.values())
     result = {}
     missing = []
-    for k in order:
+    for k in keyword_pick_order(order, kanjidic, pword_count):
         if k in overrides:
             kw = overrides[k]
         else:
@@ -291,9 +349,9 @@ def component_name(c, keywords, kanjidic, ids, depth):
 
 STROKE_NAMES = {"stroke", "slash", "dot", "hook", "stick", "line", "fishhook", "a"}
 
-def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides):
+def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides, pword_count):
     main = main_readings(order, kanjidic, edict)
-    keywords = kanji_keywords(order, kanjidic, keyword_overrides)
+    keywords = kanji_keywords(order, kanjidic, keyword_overrides, pword_count)
     digits = {"一": "1", "二": "2", "三": "3", "四": "4", "五": "5", "六": "6", "七": "7", "八": "8",
               "九": "9", "十": "10"}
     records = []

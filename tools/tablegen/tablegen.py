@@ -54,9 +54,9 @@ def main():
     kanjidic = kanji_words.parse_kanjidic(args.kanjidic)
     edict = kanji_words.parse_edict(args.edict)
     ids = kanji_words.ids_components(args.ids)
-    order, _ = kanji_words.select_and_order(kanjidic, edict, ids)
+    order, pword_count = kanji_words.select_and_order(kanjidic, edict, ids)
     records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"),
-                                         load_json("mnemonic_overrides.json"))
+                                         load_json("mnemonic_overrides.json"), pword_count)
     lessons = kanji_words.make_lessons(order)
     write_table(out, "kanji_lessons.tsv", [
         "KanjiLessonTable: one lesson per line, its kanji split by |, covering the kanji table in order.",
