@@ -16,7 +16,8 @@ import forms  # noqa: E402
 import kana  # noqa: E402
 import kanji_words  # noqa: E402
 import starter  # noqa: E402
-from common import HERE, hira_to_kata, load_json, write_table  # noqa: E402
+import common  # noqa: E402
+from common import HERE, hira_to_kata, load_json, shown_senses, write_table  # noqa: E402
 
 EDRDG = "Derived from KANJIDIC/EDICT (EDRDG, CC BY-SA 3.0; see EDRDG-LICENCE.txt)."
 
@@ -45,8 +46,11 @@ def main():
     parser.add_argument("--kanjidic", default="/usr/share/edict/kanjidic")
     parser.add_argument("--edict", default="/usr/share/edict/edict")
     parser.add_argument("--ids", default="/work/shared/data/IDS.TXT")
+    parser.add_argument("--words", nargs="+", default=list(common.WORD_LISTS),
+                        help="English word lists that tell everyday keywords from rare ones")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "learning", "tables"))
     args = parser.parse_args()
+    common.use_english(common.EnglishWords.from_files(args.words))
     out = args.out
     os.makedirs(out, exist_ok=True)
     rows = romaji_rows()
@@ -65,7 +69,7 @@ def main():
 
     main_readings = {r["kanji"]: r["main"] for r in records}
     special, unhinted_special, regular, unhinted_regular, readings = kanji_words.word_tables(
-        order, kanjidic, edict, main_readings)
+        order, kanjidic, edict, main_readings, load_json("word_meaning_overrides.json"))
     kanji_words.add_example_lines(records, regular + special)
     write_table(out, "kanji.tsv", [
         "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
@@ -105,6 +109,8 @@ def main():
     write_table(out, "kana_keys.tsv", ["KanaKeyTable: the kana typing keys in order"],
                 [(c,) for c in kana.KANA_KEYS])
 
+    # The kana word lists see only the senses a learner may be shown.
+    edict = [dict(e, senses=senses) for e in edict for senses in [shown_senses(e)] if senses]
     loans, katakana_primer = starter.loanwords(edict, rows)
     write_table(out, "loanwords.tsv", ["LoanwordTable: katakana, the same katakana, English. " + EDRDG],
                 [(w, w, e) for w, e in loans])

@@ -8,6 +8,7 @@ from unittest import mock
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "tablegen"))
 
+import common  # noqa: E402
 import kanji_words  # noqa: E402
 
 
@@ -31,6 +32,23 @@ def load(name, parse, encoding="euc_jp"):
 
 KANJIDIC = load("kanjidic.txt", kanji_words.parse_kanjidic)
 IDS = load("ids.txt", kanji_words.ids_components, "utf-8")
+EDICT = load("edict.txt", kanji_words.parse_edict)
+WORDS = load("words.txt", lambda path: common.EnglishWords.from_files([path]), "utf-8")
+# Every kanji of the word fixtures counts as a kanji of the table.
+POSITION = {c: i for i, c in enumerate(dict.fromkeys(c for e in EDICT for c in e["word"] if "一" <= c <= "龯"))}
+
+
+def entry(word, reading=None):
+    return next(e for e in EDICT if e["word"] == word and (reading is None or e["reading"] == reading))
+
+
+class WithEnglish(unittest.TestCase):
+    def setUp(self):
+        self.saved = common.english
+        common.use_english(WORDS)
+
+    def tearDown(self):
+        common.use_english(self.saved)
 
 
 class TeachingOrderTest(unittest.TestCase):
@@ -39,7 +57,7 @@ class TeachingOrderTest(unittest.TestCase):
             "了": 1, "又": 1}
 
     def order(self):
-        chosen = {k for k, v in KANJIDIC.items() if v["grade"] >= 1}
+        chosen = set(self.USES) | set(kanji_words.SEED)
         grades = {k: KANJIDIC[k]["grade"] for k in chosen}
         uses = dict(self.USES, **{k: 500 for k in kanji_words.SEED})
 
@@ -64,6 +82,69 @@ class TeachingOrderTest(unittest.TestCase):
             with mock.patch.object(kanji_words, "FREQUENT_BY", 4):
                 late = kanji_words.order_goals(list(reversed(order)), grades, uses)
             self.assertIn(("寸", 4, 4), late)
+
+
+class ShownMeaningTest(WithEnglish):
+    def candidate(self, word, overrides=None):
+        return next((w for w in kanji_words.word_candidates(EDICT, POSITION, overrides) if w["word"] == word), None)
+
+    def test_no_shown_text_uses_a_hidden_sense_or_an_offensive_word(self):
+        cases = [
+            # word, keyword, accepted keywords, unhinted meaning
+            ("豆", "legume", ["legume", "beans", "peas"], "legume/soya bean/miniature"),
+            ("祭", "festival", ["festival", "feast"], "festival"),
+            ("隙", "gap", ["gap", "space"], "gap/break/chance"),
+            ("北", "north", ["north"], "north"),
+        ]
+        for word, keyword, accepted, meaning in cases:
+            with self.subTest(word=word):
+                record = kanji_words.word_record(self.candidate(word), False)
+                self.assertEqual((record["keyword"], record["accepted"], record["meaning"]),
+                                 (keyword, accepted, meaning))
+
+    def test_a_word_left_with_no_sense_to_show_is_no_candidate(self):
+        # 尼: colloquial, insulting, slang and a place; 盲: its first sense is an insult.
+        for word in ("尼", "盲"):
+            with self.subTest(word=word):
+                self.assertIsNone(self.candidate(word))
+        self.assertEqual(common.shown_senses(entry("ナポレオン")), [])
+
+    def test_a_rare_first_gloss_gives_way_to_an_everyday_one(self):
+        gloss, _, keyword, accepted = kanji_words.word_meaning(entry("環状"))
+        self.assertEqual((gloss, keyword, accepted), ("ring shape", "ring-shape",
+                                                     ["ring-shape", "annulation", "loop-shape"]))
+        # Only names: no candidate unless a hand-chosen meaning stands in.
+        self.assertIsNone(self.candidate("観音"))
+        record = kanji_words.word_record(self.candidate("観音", {"観音": "goddess of mercy"}), True)
+        self.assertEqual((record["hint"], record["keyword"], record["accepted"][:2]),
+                         ("goddess of mercy", "goddess-of-mercy", ["goddess-of-mercy", "avalokiteshvara"]))
+
+    def test_a_kanji_keyword_is_everyday_english_and_distinct(self):
+        cases = [({}, "warehouse"), ({"庫": "warehouse"}, "storehouse")]
+        for overrides, keyword in cases:
+            with self.subTest(overrides=overrides):
+                keywords = kanji_words.kanji_keywords(["倉"], KANJIDIC, overrides, {})
+                self.assertEqual(keywords["倉"], keyword)
+        with self.assertRaises(SystemExit):
+            kanji_words.kanji_keywords(["倉"], KANJIDIC, {"倉": "godown"}, {})
+
+
+class AcceptedReadingTest(WithEnglish):
+    def test_every_common_reading_of_a_spelling_is_accepted(self):
+        readings = kanji_words.common_readings(EDICT, POSITION)
+        # Usually written in kana (うち) counts; a suffix reading (け) does not.
+        self.assertEqual(readings["家"], [("イエ", "イエ"), ("ウチ", "ウチ")])
+        cases = [("家", "いえ", ["ウチ"]), ("辛い", "からい", ["ツラ", "ツライ"]),
+                 ("悪口", "わるくち", ["アッコウ", "ワルグチ"])]
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        for word, reading, others in cases:
+            with self.subTest(word=word):
+                w = next(c for c in cands if c["word"] == word and c["reading"] == reading)
+                self.assertEqual(kanji_words.other_readings_of(w, readings), others)
+
+    def test_a_compound_is_read_the_way_its_expressions_read_it(self):
+        use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
+        self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
 
 
 if __name__ == "__main__":
