@@ -143,7 +143,7 @@ def main():
                                             " the polite one"], forms.grammar_primer())
     write_table(out, "verb_forms.tsv", [
         "VerbFormTable: reference form of する, target form of する, verb in the reference form,"
-        " verb in the target form"], forms.verb_forms())
+        " verb in the target form"], forms.verb_forms(edict))
 
 if __name__ == "__main__":
     main()

@@ -9,6 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "tablegen"))
 
 import common  # noqa: E402
+import forms  # noqa: E402
 import kanji_words  # noqa: E402
 
 
@@ -145,6 +146,31 @@ class AcceptedReadingTest(WithEnglish):
     def test_a_compound_is_read_the_way_its_expressions_read_it(self):
         use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
         self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
+
+
+class VerbPromptTest(unittest.TestCase):
+    def test_a_verb_that_shares_a_prompt_with_another_verb_is_named(self):
+        verbs = forms.common_verbs(EDICT)
+        self.assertIn(("かう", "v5"), verbs)
+        self.assertIn(("きる", "v5"), verbs)
+        cases = [
+            ("かう", "v5", [("かつ", "かった")]),  # 飼う shares every form with 買う: no clash
+            ("くる", "vk", [("きる", "きます")]),
+            ("きる", "v1", [("きる", "きる"), ("くる", "きます")]),  # 着る against 切る and 来る
+            ("なげる", "v1", []),
+            ("たべる", "v1", []),
+        ]
+        for verb, kind, clashes in cases:
+            with self.subTest(verb=verb):
+                self.assertEqual(forms.same_sound_verbs(verb, kind, verbs, forms.VERB_FORM_PAIRS), clashes)
+
+    def test_irregular_classes_conjugate_for_the_comparison(self):
+        cases = [("くれる", "v1-s", "imperative", "くれ"), ("なさる", "v5aru", "polite", "なさいます"),
+                 ("なさる", "v5aru", "past", "なさった"), ("とう", "v5u-s", "past", "とうた"),
+                 ("あいする", "vs", "polite", "あいします")]
+        for verb, kind, form, expected in cases:
+            with self.subTest(verb=verb, form=form):
+                self.assertEqual(forms.conjugate(verb, kind, form), expected)
 
 
 if __name__ == "__main__":
