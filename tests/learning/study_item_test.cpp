@@ -75,7 +75,7 @@ struct GradeCase {
 void expect_grades(const StudyItem& item, const std::vector<GradeCase>& cases)
 {
     for (const GradeCase& c : cases)
-        EXPECT_EQ(item.grade_answer(c.typed), c.grade)
+        EXPECT_EQ(grade_number(item.grade_answer(c.typed)), c.grade)
             << item.deck_id() << ": " << (c.typed ? c.typed : "(null)");
 }
 
@@ -243,8 +243,8 @@ TEST_F(StudyItemTest, LongTypedTextsFindNoMatch)
     const KanaRecognitionRecord a { "\xA4\xA2", "a" };
     const KanaRecognitionItem kana(&a, "hiraroma");
     for (const std::string& typed : { letters, syllables }) {
-        EXPECT_EQ(keyword.grade_answer(typed.c_str()), 9);
-        EXPECT_EQ(kana.grade_answer(typed.c_str()), 9);
+        EXPECT_EQ(keyword.grade_answer(typed.c_str()), AnswerGrade::incorrect);
+        EXPECT_EQ(kana.grade_answer(typed.c_str()), AnswerGrade::incorrect);
     }
 }
 
@@ -340,9 +340,10 @@ public:
     };
 
     void write_log_line(
-        uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind) override
+        uint64_t time, StudyItem* item, const char* answer, AnswerGrade grade, int counted, int kind) override
     {
-        calls.push_back({ time, item, answer ? answer : "", answer == nullptr, grade, counted, kind });
+        calls.push_back(
+            { time, item, answer ? answer : "", answer == nullptr, grade_number(grade), counted, kind });
     }
     int deck_item_count(const char* deck_id) const override
     {
@@ -373,9 +374,9 @@ protected:
 TEST_F(StudyItemLoggingTest, GradeAndLogWritesOneLineThroughTheLogger)
 {
     FakeItem item("item", { "yes" });
-    EXPECT_EQ(item.grade_and_log("yes"), 1);
-    EXPECT_EQ(item.grade_and_log("no"), 9);
-    EXPECT_EQ(item.grade_and_log(nullptr), 0);
+    EXPECT_EQ(item.grade_and_log("yes"), AnswerGrade::perfect);
+    EXPECT_EQ(item.grade_and_log("no"), AnswerGrade::incorrect);
+    EXPECT_EQ(item.grade_and_log(nullptr), AnswerGrade::missing);
     ASSERT_EQ(logger.calls.size(), 3u);
     EXPECT_EQ(logger.calls[0].time, 1234567u);
     EXPECT_EQ(logger.calls[0].item, &item);
@@ -388,9 +389,9 @@ TEST_F(StudyItemLoggingTest, GradeAndLogWritesOneLineThroughTheLogger)
     EXPECT_EQ(logger.calls[2].grade, 0);
 
     // grade_answer writes nothing, and nothing is written without a logger.
-    EXPECT_EQ(item.grade_answer("yes"), 1);
+    EXPECT_EQ(item.grade_answer("yes"), AnswerGrade::perfect);
     study_logger = nullptr;
-    EXPECT_EQ(item.grade_and_log("yes"), 1);
+    EXPECT_EQ(item.grade_and_log("yes"), AnswerGrade::perfect);
     EXPECT_EQ(logger.calls.size(), 3u);
 }
 

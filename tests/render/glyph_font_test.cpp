@@ -1,6 +1,6 @@
 #include "render/glyph_font.h"
 
-#include "shell/display.h"
+#include "render/draw_target.h"
 #include "tests/render/glyph_builders.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +9,13 @@
 
 namespace {
 
-constexpr uint16_t kCodeA = 0xA2A5;       // ア
+constexpr uint16_t kCodeA = 0xA2A5; // ア
 constexpr uint16_t kCodeLongVowel = 0xBCA1; // ー
 constexpr uint32_t kBackground = 0x123456;
 
-bool nothing(int, int)
-{
-    return false;
-}
+bool nothing(int, int) { return false; }
 
-uint32_t grey_of(uint32_t pixel)
-{
-    return pixel & 0xFF;
-}
+uint32_t grey_of(uint32_t pixel) { return pixel & 0xFF; }
 
 class GlyphFontTest : public testing::Test {
 protected:
@@ -42,8 +36,9 @@ protected:
 
 TEST_F(GlyphFontTest, GreyRampsFollowTheShadePoints)
 {
-    const uint32_t ramp5[] = {0, 102, 178, 229, 255};
-    const uint32_t ramp17[] = {0, 25, 51, 76, 102, 121, 140, 159, 178, 191, 204, 216, 229, 235, 242, 248, 255};
+    const uint32_t ramp5[] = { 0, 102, 178, 229, 255 };
+    const uint32_t ramp17[]
+        = { 0, 25, 51, 76, 102, 121, 140, 159, 178, 191, 204, 216, 229, 235, 242, 248, 255 };
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(font->grey_ramp5[k], 0xFF000000 | ramp5[k] * 0x010101) << k;
     for (int k = 0; k < 17; ++k)
@@ -55,7 +50,7 @@ TEST_F(GlyphFontTest, TablesIndexTheLaterRecordAndStopAtTheLimit)
     Bytes bytes;
     add_glyph16(bytes, kCodeA, nothing);
     add_glyph16(bytes, kCodeA, [](int x, int y) { return x == 3 && y == 5; });
-    bytes.raw({0x41, 0x42, 0x43}); // a partial record is dropped
+    bytes.raw({ 0x41, 0x42, 0x43 }); // a partial record is dropped
     ByteStream stream = stream_over(bytes);
     font->load_glyph16_table(stream);
     EXPECT_TRUE(stream.at_end());
@@ -94,7 +89,7 @@ TEST_F(GlyphFontTest, GlyphsDrawInkWhiteOnBlackAtEverySize)
         int side;
         int scale; // source pixels per drawn pixel
     };
-    const Case cases[] = {{0, 48, 1}, {1, 24, 2}, {2, 16, 1}, {3, 12, 4}, {7, 12, 4}};
+    const Case cases[] = { { 0, 48, 1 }, { 1, 24, 2 }, { 2, 16, 1 }, { 3, 12, 4 }, { 7, 12, 4 } };
     for (const Case& c : cases) {
         SDL_FillRect(target.get(), nullptr, kBackground);
         font->draw_glyph(10, 20, text, c.size, 0, nullptr);
@@ -157,7 +152,7 @@ TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
 
     font->draw_glyph(0, 0, "\xB0\xA1", 2, 0, nullptr); // no record
     font->draw_glyph(0, 0, "\xA5\xA2", 0, 0, nullptr); // no 48x48 record
-    font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr);     // cut short
+    font->draw_glyph(0, 0, "\xA5", 2, 0, nullptr); // cut short
     font->draw_glyph(0, 0, nullptr, 2, 0, nullptr);
     EXPECT_EQ(rgb_at(target.get(), 0, 0), kBackground);
 
@@ -172,6 +167,35 @@ TEST_F(GlyphFontTest, MissingGlyphsAndPositionsPastTheEdgeAreSafe)
     font->draw_glyph(2, 2, "\xA5\xA2", 2, 0, &onto);
     EXPECT_EQ(rgb_at(onto.surface(), 2, 2), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(onto.surface(), 1, 1), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Loads ア (0xA5 0xA2) into the shared 16x16 table for the tests that need it.
+void load_katakana_a()
+{
+    static const Bytes bytes = [] {
+        Bytes b;
+        add_glyph16(b, 0xA2A5, [](int, int) { return true; });
+        return b;
+    }();
+    ByteStream stream = stream_over(bytes);
+    glyph_font.load_glyph16_table(stream);
+}
+
+TEST(WindowText, StepsOverCharactersTheTableHolds)
+{
+    load_katakana_a();
+    const char text[] = "a\xA5\xA2"
+                        "b";
+    EXPECT_EQ(euc_char_size(text), 1);
+    EXPECT_EQ(euc_char_size(text + 1), 2);
+    EXPECT_EQ(euc_char_size("\xB0\xA1"), 1); // not in the table
+    EXPECT_EQ(euc_char_size("\xA5"), 1); // never steps over the end
+    EXPECT_TRUE(has_glyph16("\xA5\xA2"));
+    EXPECT_FALSE(has_glyph16(""));
 }
 
 } // namespace

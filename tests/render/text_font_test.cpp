@@ -1,7 +1,7 @@
 #include "render/text_font.h"
 
+#include "render/draw_target.h"
 #include "render/glyph_font.h"
-#include "shell/display.h"
 #include "tests/render/glyph_builders.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,10 @@ namespace {
 
 constexpr uint32_t kBackground = 0x123456;
 
-bool cell_bit(const uint32_t* cell, int x, int y)
-{
-    return (cell[y] >> (31 - x)) & 1;
-}
+bool cell_bit(const uint32_t* cell, int x, int y) { return (cell[y] >> (31 - x)) & 1; }
 
 // Character c has a vertical bar in column c % 16 on every row.
-bool bar(int c, int x, int)
-{
-    return x == c % 16;
-}
+bool bar(int c, int x, int) { return x == c % 16; }
 
 class TextFontTest : public testing::Test {
 protected:
@@ -47,7 +41,7 @@ protected:
         Bytes bytes;
         for (int second = 0xA1; second <= 0xF6; ++second)
             add_glyph16(bytes, static_cast<uint16_t>(0xA5 | second << 8),
-                        [second](int x, int y) { return y == 0 && x == second % 16; });
+                [second](int x, int y) { return y == 0 && x == second % 16; });
         add_glyph16(bytes, 0xBCA1, [](int, int y) { return y == 8; });
         ByteStream stream = stream_over(bytes);
         glyphs->load_glyph16_table(stream);
@@ -109,10 +103,14 @@ TEST_F(TextFontTest, ProportionalWidthsBoundTheirPictures)
 {
     auto width = [](int c) -> uint32_t {
         switch (c) {
-        case 'i': return 3;
-        case 'W': return 40; // wider than a row word holds
-        case 'x': return 0;
-        default: return 10;
+        case 'i':
+            return 3;
+        case 'W':
+            return 40; // wider than a row word holds
+        case 'x':
+            return 0;
+        default:
+            return 10;
         }
     };
     Bytes bytes = prop_font_entry(width, [](int, int x, int) { return x == 0 || x == 31; });
@@ -148,7 +146,13 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
         int count;
     };
     const Case cases[] = {
-        {"", 0}, {"A\xA1\xBC", 2}, {"\xA5\xA2", 1}, {"\xA2", 1}, {"ab\xA5", 2}, {"\xA1", 0}, {"\x80\xA2x", 3},
+        { "", 0 },
+        { "A\xA1\xBC", 2 },
+        { "\xA5\xA2", 1 },
+        { "\xA2", 1 },
+        { "ab\xA5", 2 },
+        { "\xA1", 0 },
+        { "\x80\xA2x", 3 },
     };
     for (const Case& c : cases) {
         SDL_FillRect(target.get(), nullptr, kBackground);

@@ -4,7 +4,7 @@
 //
 // usage: tableconv TABLE_DIR OUT_DIR [--check] [--replace FILE=PATH]...
 
-#include "render/kana_romaji_table.h"
+#include "base/kana_romaji_table.h"
 #include "tools/tableconv/text_table.h"
 
 #include <algorithm>

@@ -98,7 +98,7 @@ std::vector<uint16_t> jis_x0208_codes()
 }
 
 bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& codes,
-                   std::vector<GlyphBitmap>& glyphs, std::string& error)
+    std::vector<GlyphBitmap>& glyphs, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open_bitmap_font(pcf_path, error);
@@ -127,7 +127,7 @@ bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& cod
 }
 
 bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& codes,
-                     std::vector<GlyphBitmap>& glyphs, std::string& error)
+    std::vector<GlyphBitmap>& glyphs, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open(font_path, error);
@@ -181,8 +181,8 @@ bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& 
     return ok;
 }
 
-bool read_ascii8x16(const std::string& pcf_path, std::vector<std::vector<uint8_t>>& glyphs,
-                    std::string& error)
+bool read_ascii8x16(
+    const std::string& pcf_path, std::vector<std::vector<uint8_t>>& glyphs, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open_bitmap_font(pcf_path, error);
@@ -205,7 +205,7 @@ bool read_ascii8x16(const std::string& pcf_path, std::vector<std::vector<uint8_t
 }
 
 bool render_text(const std::string& font_path, const char* utf8, int pixel_size,
-                 std::vector<uint8_t>& coverage, int& width, int& height, std::string& error)
+    std::vector<uint8_t>& coverage, int& width, int& height, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open(font_path, error);
@@ -244,7 +244,8 @@ bool render_text(const std::string& font_path, const char* utf8, int pixel_size,
                 const int y = ascent - slot->bitmap_top + static_cast<int>(row);
                 if (x >= 0 && y >= 0 && x < width && y < height) {
                     uint8_t& c = coverage[static_cast<size_t>(y * width + x)];
-                    c = std::max(c, slot->bitmap.buffer[static_cast<long>(row) * slot->bitmap.pitch + column]);
+                    c = std::max(
+                        c, slot->bitmap.buffer[static_cast<long>(row) * slot->bitmap.pitch + column]);
                 }
             }
         pen += static_cast<int>(slot->advance.x >> 6);

@@ -1,6 +1,6 @@
 #include "tools/wadbuild/interface_art.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/glyph_source.h"
 #include "tools/wadbuild/sprite_sheet_writer.h"
@@ -48,7 +48,8 @@ std::vector<uint8_t> frame_style(uint32_t outer, uint32_t inner)
     whole.fill_round_rect(2, 2, 44, 44, 6, outer);
     whole.fill_round_rect(5, 5, 38, 38, 3, inner);
     whole.fill_rect(8, 8, 32, 32, black);
-    const int cells[8][2] = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 }, { 2, 1 }, { 0, 2 }, { 1, 2 }, { 2, 2 } };
+    const int cells[8][2]
+        = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 0, 1 }, { 2, 1 }, { 0, 2 }, { 1, 2 }, { 2, 2 } };
     std::vector<Canvas> frames;
     for (const auto& cell : cells) {
         Canvas tile(16, 16);

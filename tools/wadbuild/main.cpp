@@ -27,8 +27,7 @@ bool write_file(const std::string& path, const void* data, size_t size)
     return rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-bool build(const std::string& folder, const char* name,
-           const std::vector<std::vector<uint8_t>>& entries)
+bool build(const std::string& folder, const char* name, const std::vector<std::vector<uint8_t>>& entries)
 {
     const PackedWad packed = pack_wad(entries);
     std::string error;

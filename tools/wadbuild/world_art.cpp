@@ -1,6 +1,6 @@
 #include "tools/wadbuild/world_art.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/sprite_sheet_writer.h"
 
@@ -19,15 +19,14 @@ uint32_t hue(double h, double light = 0.6)
     const double g = 0.5 + 0.5 * std::cos(6.2832 * (h + 0.333));
     const double b = 0.5 + 0.5 * std::cos(6.2832 * (h + 0.667));
     return rgb(static_cast<int>(255 * (r * light + 0.2)), static_cast<int>(255 * (g * light + 0.2)),
-               static_cast<int>(255 * (b * light + 0.2)));
+        static_cast<int>(255 * (b * light + 0.2)));
 }
 
 Canvas battle_background(int kind)
 {
     Canvas c(200, 150);
     const uint32_t grounds[9] = { rgb(40, 90, 160), rgb(90, 140, 70), rgb(40, 100, 50), rgb(120, 160, 80),
-                                  rgb(150, 130, 90), rgb(110, 110, 120), rgb(180, 170, 120), rgb(30, 80, 150),
-                                  rgb(90, 70, 60) };
+        rgb(150, 130, 90), rgb(110, 110, 120), rgb(180, 170, 120), rgb(30, 80, 150), rgb(90, 70, 60) };
     c.vertical_gradient(rgb(120, 170, 230), rgb(210, 230, 250));
     for (int y = 90; y < 150; ++y)
         c.fill_rect(0, y, 200, 1, mix(grounds[kind], 0xFF000000, (y - 90) / 160.0));
