@@ -710,7 +710,10 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
     for w in picked:
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],
                              "others": other_readings_of(w, readings), "index": w["index"]})
-    return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows
+    # Example words for the kanji details: the words of the decks first, then
+    # any common word, the most used first.
+    examples = [word_record(w, True) for w in first_per_word(reading_pool)]
+    return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows, examples
 
 
 def add_example_lines(records, words):

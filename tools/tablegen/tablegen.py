@@ -68,9 +68,9 @@ def main():
         [(lesson,) for lesson in lessons])
 
     main_readings = {r["kanji"]: r["main"] for r in records}
-    special, unhinted_special, regular, unhinted_regular, readings = kanji_words.word_tables(
+    special, unhinted_special, regular, unhinted_regular, readings, examples = kanji_words.word_tables(
         order, kanjidic, edict, main_readings, load_json("word_meaning_overrides.json"))
-    kanji_words.add_example_lines(records, regular + special)
+    kanji_words.add_example_lines(records, regular + special + examples)
     write_table(out, "kanji.tsv", [
         "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
         "kanji, main reading, other readings, keyword, keyword synonyms, other meanings, mnemonic,"
