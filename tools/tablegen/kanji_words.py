@@ -470,22 +470,25 @@ def accepted_keywords(keyword, glosses):
 
 def word_meaning(entry, override=None):
     """The meaning a learner is shown and answers: (gloss, raw gloss, keyword,
-    accepted keywords), from the first shown sense whose gloss makes an
-    everyday keyword of at most 24 bytes; an override gives the gloss itself."""
+    accepted keywords), from the first shown sense whose glosses make a keyword
+    of at most 24 bytes; within that sense an everyday gloss ("ring shape")
+    goes before a rare one ("annulation"). An override gives the gloss itself."""
     senses = shown_senses(entry)
     if override:
         kw = keyword_of(override)
         assert kw and common.english.knows(kw), override
         return override, "", kw, accepted_keywords(kw, senses[0]["glosses"] if senses else [])
     for sense in senses[:2]:
+        found = []
         for raw in sense["glosses"]:
             g = clean_gloss(raw)
-            if not g or not english_ok(g):
-                continue
-            kw = keyword_of(g)
-            if kw and common.english.knows(kw):
-                others = [x for x in sense["glosses"] if english_ok(clean_gloss(x))]
-                return g, raw, kw, accepted_keywords(kw, others)
+            kw = keyword_of(g) if g and english_ok(g) else None
+            if kw:
+                found.append((g, raw, kw))
+        if found:
+            g, raw, kw = next((f for f in found if common.english.knows(f[2])), found[0])
+            others = [x for x in sense["glosses"] if english_ok(clean_gloss(x))]
+            return g, raw, kw, accepted_keywords(kw, others)
     return None
 
 def kanji_word_reading(e, position):

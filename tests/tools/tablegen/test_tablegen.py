@@ -114,8 +114,8 @@ class ShownMeaningTest(WithEnglish):
         gloss, _, keyword, accepted = kanji_words.word_meaning(entry("環状"))
         self.assertEqual((gloss, keyword, accepted), ("ring shape", "ring-shape",
                                                      ["ring-shape", "annulation", "loop-shape"]))
-        # Only names: no candidate unless a hand-chosen meaning stands in.
-        self.assertIsNone(self.candidate("観音"))
+        # No everyday gloss in the sense: the first stays unless a hand-chosen meaning stands in.
+        self.assertEqual(self.candidate("観音")["meaning"][2], "avalokiteshvara")
         record = kanji_words.word_record(self.candidate("観音", {"観音": "goddess of mercy"}), True)
         self.assertEqual((record["hint"], record["keyword"], record["accepted"][:2]),
                          ("goddess of mercy", "goddess-of-mercy", ["goddess-of-mercy", "avalokiteshvara"]))
