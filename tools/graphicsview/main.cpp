@@ -1,8 +1,8 @@
-// Not a benchmark: a viewer that writes frames to look at. With the built data files it draws
-// each screen transition half-way, the balloons, banners and picture references of the
-// graphics resources, and the world pictures with the monster sprite sets, each as a BMP in
-// the folder given (default: the working directory). Run it under a real display (Xvfb) to
-// see the frames as the window shows them.
+// graphicsview FOLDER: with the built data files, draws each screen transition half-way, the
+// balloons, banners and picture references of the graphics resources, and the world pictures
+// with the monster sprite sets, and writes the frames into FOLDER (default: the working
+// directory) as <name>.bmp. Run it under a real display (Xvfb) to see the frames as the
+// window shows them.
 
 #include "base/seams.h"
 #include "render/assets/data_files.h"
