@@ -706,11 +706,10 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
     runiq = first_per_word(regular, lambda w: (-reading_use[(w["word"], w["reading"])], w["rank"]))
     regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
-    # The unhinted compounds list no other readings, so they hold only
-    # compounds with one common reading.
-    single = [w for w in runiq if len(readings[w["word"]]) == 1]
-    unhinted_regular_rows = [word_record(w, False) for w in
-                             take_banded(single, [(0, 206, 38), (206, 10**6, 1361)])]
+    # Shown without a hint, a compound accepts every common reading too
+    # (今日: キョウ and コンニチ).
+    unhinted_regular_rows = [word_record(w, False, other_readings_of(w, readings)) for w in
+                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)])]
 
     # Word readings: every common kanji word, each accepting the word's other
     # common readings.
