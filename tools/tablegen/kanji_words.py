@@ -164,6 +164,9 @@ def select_and_order(kanjidic, edict, ids):
         seq = ids.get(k, "")
         return {c for c in top_components(seq) if c in chosen and c != k}
 
+    unchosen = sorted(k for k, v in kanjidic.items() if v["freq"] and v["freq"] <= FREQUENT_COUNT and k not in chosen)
+    if unchosen:
+        raise SystemExit("frequent kanji left out of the table: " + "".join(unchosen))
     grades = {k: kanjidic[k]["grade"] for k in chosen}
     freq = {k: kanjidic[k]["freq"] for k in chosen if kanjidic[k]["freq"]}
     order = teaching_order(chosen, deps, grades, freq, pword_count, SEED)
