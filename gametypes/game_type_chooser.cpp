@@ -9,6 +9,11 @@ constexpr const char* category_names[CategoryMenu::category_count]
 
 }
 
+GameTypeDescriptionWindow::GameTypeDescriptionWindow()
+    : PropTextWindow(448, 32)
+{
+}
+
 GameTypeChooser::GameTypeChooser(MenuGroup menu_group)
     : group(menu_group)
 {
@@ -47,7 +52,7 @@ void GameTypeChooser::draw_window()
 {
     ListMenu::draw_window();
     prepare_descriptions();
-    if (PropTextWindow* window = description(selection))
+    if (GameTypeDescriptionWindow* window = description(selection))
         window->draw();
 }
 
@@ -59,7 +64,7 @@ void GameTypeChooser::prepare_descriptions()
     const int count = registry_->count_in_group(group);
     descriptions_.clear();
     for (int i = 0; i < count; ++i) {
-        auto window = std::make_unique<PropTextWindow>(448, 32);
+        auto window = std::make_unique<GameTypeDescriptionWindow>();
         const GameType* game_type = registry_->at_in_group(group, i);
         const int lines = game_type->description_line_count();
         if (lines < 1)
@@ -73,7 +78,7 @@ void GameTypeChooser::prepare_descriptions()
     }
 }
 
-PropTextWindow* GameTypeChooser::description(int entry)
+GameTypeDescriptionWindow* GameTypeChooser::description(int entry)
 {
     if (entry < 0 || entry >= static_cast<int>(descriptions_.size()))
         return nullptr;
@@ -98,7 +103,9 @@ void CategoryMenu::open_over(Screen* below, const GameTypeRegistry& registry)
     ListMenu::open_over(below);
 }
 
-void CategoryMenu::on_choice(int entry)
+void CategoryMenu::on_choice(int entry) { choose_category(entry); }
+
+void CategoryMenu::choose_category(int entry)
 {
     if (registry_ && entry >= 0 && entry < category_count)
         chooser(entry).open(*this, *registry_);

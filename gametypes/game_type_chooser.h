@@ -12,6 +12,13 @@
 class CategoryMenu;
 class GameTypeRegistry;
 
+// The description of one game type beside the chooser: all its lines at once, wrapped in the
+// proportional font, a paragraph end making one empty line.
+class GameTypeDescriptionWindow : public PropTextWindow {
+public:
+    GameTypeDescriptionWindow();
+};
+
 // The game types of one menu group by title, in menu order, at x 48, y 112, 22 columns wide in
 // the proportional font, with the description of the selected one beside it. Choosing one
 // closes the chooser and the category menu and asks for the new game's label.
@@ -28,7 +35,7 @@ public:
     // Fills the description windows once; later calls do nothing.
     void prepare_descriptions();
     // The description of an entry; null before they are prepared or for an entry there is not.
-    PropTextWindow* description(int entry);
+    GameTypeDescriptionWindow* description(int entry);
 
     const MenuGroup group;
     SaveLabelPrompt prompt;
@@ -37,7 +44,7 @@ private:
     CategoryMenu* category_menu_ = nullptr;
     const GameTypeRegistry* registry_ = nullptr;
     std::vector<const char*> titles_;
-    std::vector<std::unique_ptr<PropTextWindow>> descriptions_;
+    std::vector<std::unique_ptr<GameTypeDescriptionWindow>> descriptions_;
     bool descriptions_prepared_ = false;
 };
 
@@ -50,8 +57,9 @@ public:
     CategoryMenu();
 
     void open_over(Screen* below, const GameTypeRegistry& registry);
-    // Opens the chooser of the category.
     void on_choice(int entry) override;
+    // Opens the chooser of the category.
+    void choose_category(int entry);
 
     GameTypeChooser& chooser(int category) { return choosers_[static_cast<size_t>(category)]; }
 

@@ -25,7 +25,9 @@ void SaveLabelPrompt::open_with_game_type(Screen* below, const GameType& chosen)
     BlinkingWindow::open_over(below);
 }
 
-void SaveLabelPrompt::on_char(int character)
+void SaveLabelPrompt::on_char(int character) { on_key(character); }
+
+void SaveLabelPrompt::on_key(int character)
 {
     // Keys queued behind the one that closed the prompt must not reach it.
     if (current_screen != this)

@@ -15,6 +15,8 @@ public:
     virtual void open_with_game_type(Screen* below, const GameType& game_type);
 
     void on_char(int character) override;
+    // The prompt's keys, by the character they type.
+    void on_key(int character);
     void draw_window() override;
 
     // What ENTER does, also for an empty label.

@@ -105,7 +105,9 @@ void SavedGameList::fill_and_open(Screen* below, const GameTypeRegistry& registr
     open_over(below);
 }
 
-void SelectSavedGameList::on_choice(int entry)
+void SelectSavedGameList::on_choice(int entry) { select_saved_game(entry); }
+
+void SelectSavedGameList::select_saved_game(int entry)
 {
     const int index = saved_games.record_index(entry);
     if (index >= 0)
@@ -124,7 +126,9 @@ void RemoveConfirmPrompt::open_for(Screen* below, SaveSlotList& list, int list_p
     open_with_choice(below, no);
 }
 
-void RemoveConfirmPrompt::on_yes()
+void RemoveConfirmPrompt::on_yes() { confirm_remove_saved_game(); }
+
+void RemoveConfirmPrompt::confirm_remove_saved_game()
 {
     if (!slots || slots->index_at_position(place) < 0) {
         close();
@@ -155,7 +159,9 @@ void RecoverSavedGameList::fill_and_open(Screen* below, const GameTypeRegistry& 
     open_over(below);
 }
 
-void RecoverSavedGameList::on_choice(int entry)
+void RecoverSavedGameList::on_choice(int entry) { recover_saved_game(entry); }
+
+void RecoverSavedGameList::recover_saved_game(int entry)
 {
     const int index = saved_games.record_index(entry);
     if (index >= 0)

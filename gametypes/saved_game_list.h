@@ -83,6 +83,7 @@ public:
 class SelectSavedGameList : public SavedGameList {
 public:
     void on_choice(int entry) override;
+    void select_saved_game(int entry);
 };
 
 // "Really delete saved game?" for one place of the remove list, opened on "No". Yes unlists
@@ -93,6 +94,7 @@ public:
 
     void open_for(Screen* below, SaveSlotList& slots, int place);
     void on_yes() override;
+    void confirm_remove_saved_game();
 
     SaveSlotList* slots = nullptr;
     int place = -1;
@@ -115,6 +117,7 @@ public:
 
     void fill_and_open(Screen* below, const GameTypeRegistry& registry);
     void on_choice(int entry) override;
+    void recover_saved_game(int entry);
 
     SavedGameEntries saved_games;
 };
