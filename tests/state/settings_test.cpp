@@ -102,12 +102,31 @@ TEST_F(SettingsFile, OnlyWordsZeroToTwentySixAreKept)
     EXPECT_EQ(word_at(written, 1023), 0);
 }
 
-TEST_F(SettingsFile, ClockOffsetsAreReadAsUnsigned)
+TEST_F(SettingsFile, ClockOffsetsAreReadAsUnsignedAndNeverBothSet)
 {
-    write_words({ { 20, 3660 }, { 21, -2 } });
-    ASSERT_TRUE(read_settings());
-    EXPECT_EQ(clock_forward_offset, 3660u);
-    EXPECT_EQ(clock_backward_offset, 4294967294u);
+    struct Case {
+        int32_t forward;
+        int32_t backward;
+        uint64_t read_forward;
+        uint64_t read_backward;
+    };
+    const Case cases[] = {
+        { 3660, 0, 3660, 0 },
+        { 0, -2, 0, 4294967294u },
+        // A re-base never writes both: such offsets are not trusted and fall back to 0.
+        { 3660, -2, 0, 0 },
+        { 1, 1, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        clock_forward_offset = 77;
+        clock_backward_offset = 77;
+        write_words({ { 20, c.forward }, { 21, c.backward } });
+        ASSERT_TRUE(read_settings());
+        EXPECT_EQ(clock_forward_offset, c.read_forward) << c.forward << " " << c.backward;
+        EXPECT_EQ(clock_backward_offset, c.read_backward) << c.forward << " " << c.backward;
+        EXPECT_EQ(settings.words[20], static_cast<int32_t>(c.read_forward));
+        EXPECT_EQ(settings.words[21], static_cast<int32_t>(c.read_backward));
+    }
 }
 
 TEST_F(SettingsFile, AFileOfAnyOtherSizeIsNotTrusted)
