@@ -2,20 +2,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool file_exists(const std::string& path)
-{
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    fclose(file);
-    return true;
-}
-
 namespace {
+
+// Opens without blocking (a FIFO with no writer would wait forever) and keeps the descriptor
+// only for a regular file; it is made blocking again for the reads and writes.
+int open_regular(const std::string& path, int flags)
+{
+    const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    const int status = fcntl(descriptor, F_GETFL);
+    if (status < 0 || fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
 
 bool write_all(int descriptor, const uint8_t* data, size_t size)
 {
@@ -29,6 +41,33 @@ bool write_all(int descriptor, const uint8_t* data, size_t size)
     return true;
 }
 
+}
+
+bool file_exists(const std::string& path)
+{
+    const int descriptor = open_regular(path, O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return true;
+}
+
+FILE* open_regular_file(const std::string& path, const char* mode)
+{
+    int flags = 0;
+    if (strcmp(mode, "r") == 0 || strcmp(mode, "rb") == 0)
+        flags = O_RDONLY;
+    else if (strcmp(mode, "a") == 0)
+        flags = O_WRONLY | O_APPEND | O_CREAT;
+    else
+        return nullptr;
+    const int descriptor = open_regular(path, flags);
+    if (descriptor < 0)
+        return nullptr;
+    FILE* file = fdopen(descriptor, mode);
+    if (!file)
+        close(descriptor);
+    return file;
 }
 
 bool replace_file_contents(const std::string& path, const void* data, size_t size)
@@ -55,7 +94,7 @@ bool replace_file_contents(const std::string& path, const void* data, size_t siz
 bool read_file_bytes(const std::string& path, std::vector<uint8_t>& bytes, size_t limit)
 {
     bytes.clear();
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = open_regular_file(path, "rb");
     if (!file)
         return false;
     uint8_t chunk[4096];

@@ -2,13 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-// Whole-file reads and writes of the player's files.
+// Whole-file reads and writes of the player's files. Only regular files are read or appended
+// to: a FIFO, a device or a folder in a file's place counts as a file that cannot be opened,
+// and opening never blocks.
 
-// True when the file can be opened for reading (it is closed again at once).
+// True when the path names a regular file that can be opened for reading (it is closed again
+// at once).
 bool file_exists(const std::string& path);
+
+// Opens a regular file as a C stream with mode "r", "rb" or "a" (created when missing);
+// null for anything else in its place, without blocking on it.
+FILE* open_regular_file(const std::string& path, const char* mode);
 
 // Replaces the file's contents without ever leaving it half-written: the bytes go to a
 // temporary file in the same folder ("<path>.tmp"), which is flushed to disk and then renamed

@@ -1,5 +1,6 @@
 #include "base/file_access.h"
 
+#include "tests/support/blocking_guard.h"
 #include "tests/support/player_folder.h"
 
 #include <csignal>
@@ -56,6 +57,38 @@ TEST(FileAccess, AReadOnlyFileIsNotReplaced)
     EXPECT_FALSE(replace_file_contents(path, new_bytes.data(), new_bytes.size()));
     EXPECT_EQ(folder.read("playerdata/file"), old_bytes);
     EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
+}
+
+TEST(FileAccess, OnlyRegularFilesAreReadAndOpeningNeverBlocks)
+{
+    PlayerFolder folder;
+    ASSERT_EQ(mkfifo(folder.path("playerdata/fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.path("playerdata/folder").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("/dev/zero", folder.path("playerdata/device").c_str()), 0);
+    folder.write("playerdata/file", { 1, 2, 3 });
+    ASSERT_EQ(symlink(folder.path("playerdata/file").c_str(), folder.path("playerdata/link").c_str()), 0);
+    const struct {
+        const char* name;
+        bool regular;
+    } cases[] = { { "fifo", false }, { "folder", false }, { "device", false }, { "missing", false },
+        { "file", true }, { "link", true } };
+    // A FIFO without a writer would block an ordinary open for ever.
+    const BlockingGuard guard(10);
+    for (const auto& c : cases) {
+        const std::string path = folder.path(std::string("playerdata/") + c.name);
+        EXPECT_EQ(file_exists(path), c.regular) << c.name;
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(read_file_bytes(path, bytes, 4096), c.regular) << c.name;
+        EXPECT_EQ(bytes.size(), c.regular ? 3u : 0u) << c.name;
+        for (const char* mode : { "r", "rb", "a" }) {
+            if (!c.regular && std::string(c.name) == "missing" && std::string(mode) == "a")
+                continue; // appending creates a missing file
+            FILE* file = open_regular_file(path, mode);
+            EXPECT_EQ(file != nullptr, c.regular) << c.name << " " << mode;
+            if (file)
+                fclose(file);
+        }
+    }
 }
 
 TEST(FileAccess, WordsAreLittleEndian)

@@ -2,9 +2,11 @@
 
 #include "state/game_clock.h"
 #include "state/hero_state.h"
+#include "tests/support/blocking_guard.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -176,4 +178,17 @@ TEST_F(SaveFiles, GamesListExists)
     EXPECT_FALSE(games_list_exists());
     folder.write_text("playerdata/games.list", "");
     EXPECT_TRUE(games_list_exists());
+}
+
+TEST_F(SaveFiles, AFifoInASaveOrTheListsPlaceCountsAsMissingAndNeverBlocks)
+{
+    write_save("savestate0004.qm", { { HeroState::gold_word, 44 } });
+    ASSERT_EQ(mkfifo(folder.path("playerdata/quicksave0004.qm").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(folder.path("playerdata/games.list").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(folder.path("playerdata/savestate0005.qm").c_str(), 0644), 0);
+    const BlockingGuard guard(10);
+    ASSERT_TRUE(load_hero_state(4));
+    EXPECT_EQ(hero_state.word(HeroState::gold_word), 44) << "the full save, not the FIFO";
+    EXPECT_FALSE(load_hero_state(5));
+    EXPECT_FALSE(games_list_exists());
 }

@@ -1,9 +1,11 @@
 #include "state/settings.h"
 
 #include "state/game_clock.h"
+#include "tests/support/blocking_guard.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,6 +160,23 @@ TEST_F(SettingsFile, WriteAndReadRoundTrip)
     EXPECT_TRUE(settings.kana_input_mode());
     EXPECT_TRUE(settings.hjkl_keys());
     EXPECT_FALSE(folder.exists("playerdata/settings.qms.tmp"));
+}
+
+TEST_F(SettingsFile, AFifoOrADeviceInTheFilesPlaceGivesTheDefaultsWithoutBlocking)
+{
+    const std::string path = folder.path("playerdata/settings.qms");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    const BlockingGuard guard(10);
+    settings.words[12] = 2;
+    EXPECT_FALSE(read_settings());
+    EXPECT_EQ(settings.words[12], 4);
+    // Writing puts a regular file in its place.
+    ASSERT_TRUE(write_settings());
+    EXPECT_EQ(folder.read("playerdata/settings.qms").size(), 4096u);
+
+    remove(path.c_str());
+    ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    EXPECT_FALSE(read_settings());
 }
 
 TEST_F(SettingsFile, AFailedWriteReportsFalseAndKeepsTheOldFile)
