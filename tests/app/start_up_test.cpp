@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 TEST(CommandLine, TakesOneOptionAloneAndIgnoresEverythingElse)
@@ -106,11 +107,18 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
     PlayerFolder folder;
     // 35 empty entries: the smallest interface data file the reader accepts.
     folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // What a write killed part-way by an earlier run (a process now ended) left behind.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    folder.write("playerdata/settings.qms.tmp." + std::to_string(ended) + ".0badf00d", { 1 });
     ASSERT_TRUE(start_up(inspect_and_quit));
     ASSERT_NE(seen_loading_screen, nullptr);
     EXPECT_TRUE(drawn_before_loop);
     EXPECT_EQ(current_screen, nullptr);
-    EXPECT_TRUE(folder.exists("playerdata/settings.qms"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "settings.qms" });
 
     quit_requested = 0;
     ASSERT_TRUE(start_up(menu_loop_then_quit));

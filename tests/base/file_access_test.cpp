@@ -1,12 +1,13 @@
 #include "base/file_access.h"
 
 #include "tests/support/blocking_guard.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/player_folder.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(FileAccess, ReplacingWritesTheWholeFileAndLeavesNoTemporary)
 {
@@ -17,7 +18,7 @@ TEST(FileAccess, ReplacingWritesTheWholeFileAndLeavesNoTemporary)
     ASSERT_TRUE(replace_file_contents(path, first.data(), first.size()));
     ASSERT_TRUE(replace_file_contents(path, second.data(), second.size()));
     EXPECT_EQ(folder.read("playerdata/file"), second);
-    EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "file" });
     EXPECT_TRUE(file_exists(path));
     EXPECT_FALSE(file_exists(folder.path("playerdata/other")));
 }
@@ -30,20 +31,15 @@ TEST(FileAccess, AWriteCutShortKeepsTheOldFile)
     ASSERT_TRUE(replace_file_contents(path, old_bytes.data(), old_bytes.size()));
 
     // A file-size limit makes the write itself fail part-way (EFBIG), also for root.
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limited);
     const std::vector<uint8_t> new_bytes(4096, 2);
-    const bool written = replace_file_contents(path, new_bytes.data(), new_bytes.size());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, SIG_DFL);
-
+    bool written = true;
+    {
+        const FileSizeLimit limit(1000);
+        written = replace_file_contents(path, new_bytes.data(), new_bytes.size());
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read("playerdata/file"), old_bytes);
-    EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "file" });
 }
 
 TEST(FileAccess, AReadOnlyFileIsNotReplaced)
@@ -56,7 +52,20 @@ TEST(FileAccess, AReadOnlyFileIsNotReplaced)
     const std::vector<uint8_t> new_bytes(10, 2);
     EXPECT_FALSE(replace_file_contents(path, new_bytes.data(), new_bytes.size()));
     EXPECT_EQ(folder.read("playerdata/file"), old_bytes);
-    EXPECT_FALSE(folder.exists("playerdata/file.tmp"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "file" });
+}
+
+TEST(FileAccess, AWriteNeverGoesThroughALinkPlantedBesideTheFile)
+{
+    PlayerFolder folder;
+    const std::vector<uint8_t> other(100, 7);
+    folder.write("other", other);
+    // Where a write once put its temporary file, and where the next one might.
+    ASSERT_EQ(symlink(folder.path("other").c_str(), folder.path("playerdata/file.tmp").c_str()), 0);
+    const std::vector<uint8_t> bytes(10, 2);
+    ASSERT_TRUE(replace_file_contents(folder.path("playerdata/file"), bytes.data(), bytes.size()));
+    EXPECT_EQ(folder.read("playerdata/file"), bytes);
+    EXPECT_EQ(folder.read("other"), other);
 }
 
 TEST(FileAccess, OnlyRegularFilesAreReadAndOpeningNeverBlocks)
@@ -89,6 +98,29 @@ TEST(FileAccess, OnlyRegularFilesAreReadAndOpeningNeverBlocks)
                 fclose(file);
         }
     }
+}
+
+TEST(FileAccess, TemporariesOfKilledWritesAreRemovedAndThoseOfRunningOnesKept)
+{
+    PlayerFolder folder;
+    // The id of a process that has ended.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = "settings.qms.tmp." + std::to_string(ended) + ".0123abcd";
+    const std::string own = "save.qm.tmp." + std::to_string(getpid()) + ".89abcdef";
+    // Process 1 always runs.
+    const std::string running = "games.list.tmp.1.00ff00ff";
+    const std::vector<std::string> kept = { running, "notes.tmp", "record.txt", "settings.qms.tmp",
+        "settings.qms.tmp.12.0123abcz", "settings.qms.tmp.x.0123abcd" };
+    for (const std::string& name : kept)
+        folder.write("playerdata/" + name, { 1 });
+    folder.write("playerdata/" + dead, { 1 });
+    folder.write("playerdata/" + own, { 1 });
+    remove_abandoned_temporaries(folder.path("playerdata"));
+    EXPECT_EQ(folder.names("playerdata"), kept);
 }
 
 TEST(FileAccess, WordsAreLittleEndian)

@@ -1,5 +1,6 @@
 #include "state/legacy_save.h"
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/player_folder.h"
 
 #include <cstring>
@@ -39,11 +40,11 @@ TEST(LegacySave, AFailedCopyWritesNoListSoItIsTriedAgain)
 {
     PlayerFolder folder;
     folder.write("playerdata/savestate.qm", { 1, 2, 3 });
-    // A directory where the copy's temporary file must go makes the copy fail (also as root).
-    ASSERT_EQ(mkdir(folder.path("playerdata/savestate0000.qm.tmp").c_str(), 0755), 0);
-    migrate_legacy_save();
+    {
+        const FileSizeLimit limit(1);
+        migrate_legacy_save();
+    }
     EXPECT_FALSE(folder.exists("playerdata/games.list"));
-    rmdir(folder.path("playerdata/savestate0000.qm.tmp").c_str());
     migrate_legacy_save();
     EXPECT_TRUE(folder.exists("playerdata/games.list"));
     EXPECT_EQ(folder.read("playerdata/savestate0000.qm").size(), 3u);

@@ -3,6 +3,7 @@
 #include "state/game_clock.h"
 #include "state/hero_state.h"
 #include "tests/support/blocking_guard.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
@@ -166,9 +167,10 @@ TEST_F(SaveFiles, AFailedFullSaveKeepsTheOldSaveAndTheQuicksave)
     const std::vector<uint8_t> old_save = folder.read("playerdata/savestate0006.qm");
     save_number = 6;
     hero_state.set_word(HeroState::gold_word, 3);
-    // As root, permissions do not stop a write: a directory where the temporary file must go does.
-    ASSERT_EQ(mkdir(folder.path("playerdata/savestate0006.qm.tmp").c_str(), 0755), 0);
-    EXPECT_FALSE(write_savestate());
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_FALSE(write_savestate());
+    }
     EXPECT_EQ(folder.read("playerdata/savestate0006.qm"), old_save);
     EXPECT_TRUE(folder.exists("playerdata/quicksave0006.qm"));
 }
