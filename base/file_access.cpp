@@ -158,6 +158,12 @@ bool file_exists(const std::string& path)
     return true;
 }
 
+bool path_is_absent(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 FILE* open_regular_file(const std::string& path, const char* mode)
 {
     int flags = 0;
@@ -191,6 +197,24 @@ bool replace_file_contents(const std::string& path, const void* data, size_t siz
     }
     sync_folder(path);
     return true;
+}
+
+bool create_file_contents(const std::string& path, const void* data, size_t size)
+{
+    if (!path_is_absent(path))
+        return false;
+    std::string temporary;
+    if (!write_temporary(path, static_cast<const uint8_t*>(data), size, temporary))
+        return false;
+    // A hard link never replaces a name that appeared meanwhile; a file system without hard
+    // links gets the rename, after the check above.
+    bool made = link(temporary.c_str(), path.c_str()) == 0;
+    if (!made && errno != EEXIST)
+        made = path_is_absent(path) && rename(temporary.c_str(), path.c_str()) == 0;
+    unlink(temporary.c_str());
+    if (made)
+        sync_folder(path);
+    return made;
 }
 
 void remove_abandoned_temporaries(const std::string& folder)

@@ -14,6 +14,9 @@
 // at once).
 bool file_exists(const std::string& path);
 
+// True when nothing at all (no file, folder, link or FIFO) has the name.
+bool path_is_absent(const std::string& path);
+
 // Opens a regular file as a C stream with mode "r", "rb" or "a" (created when missing);
 // null for anything else in its place, without blocking on it.
 FILE* open_regular_file(const std::string& path, const char* mode);
@@ -24,6 +27,9 @@ FILE* open_regular_file(const std::string& path, const char* mode);
 // the folder is synced. On any failure the temporary file is removed, the old file is left as
 // it was and false is returned.
 [[nodiscard]] bool replace_file_contents(const std::string& path, const void* data, size_t size);
+
+// Writes a new file the same way, but never replaces one: false when the name is taken.
+[[nodiscard]] bool create_file_contents(const std::string& path, const void* data, size_t size);
 
 // Removes the temporary files that writes killed part-way left in the folder; those of a
 // process that still runs (another copy of the game, busy writing) are kept. Run at start-up,

@@ -68,6 +68,21 @@ TEST(FileAccess, AWriteNeverGoesThroughALinkPlantedBesideTheFile)
     EXPECT_EQ(folder.read("other"), other);
 }
 
+TEST(FileAccess, CreatingAFileNeverReplacesOne)
+{
+    PlayerFolder folder;
+    const std::string path = folder.path("playerdata/file");
+    const std::vector<uint8_t> first(10, 1);
+    const std::vector<uint8_t> second(20, 2);
+    ASSERT_TRUE(create_file_contents(path, first.data(), first.size()));
+    EXPECT_FALSE(create_file_contents(path, second.data(), second.size()));
+    EXPECT_EQ(folder.read("playerdata/file"), first);
+    // A link in the name's place counts as taken too.
+    ASSERT_EQ(symlink("nowhere", folder.path("playerdata/link").c_str()), 0);
+    EXPECT_FALSE(create_file_contents(folder.path("playerdata/link"), second.data(), second.size()));
+    EXPECT_EQ(folder.names("playerdata"), (std::vector<std::string> { "file", "link" }));
+}
+
 TEST(FileAccess, OnlyRegularFilesAreReadAndOpeningNeverBlocks)
 {
     PlayerFolder folder;
@@ -98,6 +113,8 @@ TEST(FileAccess, OnlyRegularFilesAreReadAndOpeningNeverBlocks)
                 fclose(file);
         }
     }
+    EXPECT_FALSE(path_is_absent(folder.path("playerdata/fifo")));
+    EXPECT_TRUE(path_is_absent(folder.path("playerdata/missing")));
 }
 
 TEST(FileAccess, TemporariesOfKilledWritesAreRemovedAndThoseOfRunningOnesKept)
