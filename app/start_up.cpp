@@ -18,6 +18,7 @@
 #include "state/legacy_save.h"
 #include "state/settings.h"
 
+#include <csignal>
 #include <cstring>
 
 void read_command_line(int argument_count, const char* const* arguments)
@@ -34,6 +35,8 @@ void read_command_line(int argument_count, const char* const* arguments)
 
 bool start_up(void (*loop)())
 {
+    // Under a file-size limit a write past it must fail and be reported, not end the program.
+    signal(SIGXFSZ, SIG_IGN);
     remove_abandoned_temporaries(data_path("playerdata"));
     // A missing or unreadable settings file leaves the defaults.
     (void)read_settings();

@@ -77,6 +77,24 @@ TEST(StartUp, WithTheDataFilesTheProgramRunsUntilItsWindowIsClosed)
     EXPECT_EQ(folder.read("playerdata/settings.qms").size(), 4096u);
 }
 
+TEST(StartUp, UnderAFileSizeLimitTheWriteCheckFailsInsteadOfEndingTheProgram)
+{
+    PlayerFolder folder;
+    // 35 empty entries: the smallest interface data file the reader accepts.
+    folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // Files of at most 512 bytes; SIGTERM after a second reaches the program as a closed
+    // window. Dying of SIGXFSZ would end it at once with another status.
+    const std::string command = "cd '" + folder.root()
+        + "' && ulimit -f 1 && SDL_VIDEODRIVER=dummy timeout --preserve-status 1 '" QM_BUILD_DIR
+          "/quillmoor' >out.txt 2>err.txt";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(folder.read("err.txt").empty());
+    // The failed writes left nothing behind.
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> {});
+}
+
 namespace {
 
 LoadingScreen* seen_loading_screen = nullptr;
