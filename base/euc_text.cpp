@@ -113,23 +113,3 @@ GlyphCode kana_key_code(int key, bool shifted)
         return 0;
     return static_cast<GlyphCode>(shifted ? kana_keyboard_shifted[key] : kana_keyboard_plain[key]);
 }
-
-// clang-format off
-const char* const geminate_pairs[geminate_pair_count] = {
-    "kk", "kk", "kk", "kk", "kk", "ss", "ss", "ss", "ss", "ss", "tt", "tt", "tt", "tt",
-    "tt", "pp", "pp", "pp", "pp", "pp", "cc", "tt", "ss", "kk", "kk", "kk", "kk", "ss",
-    "ss", "ss", "ss", "ss", "ss", "ss", "ss", "cc", "cc", "cc", "cc", "tt", "tt", "tt",
-    "tt", "pp", "pp", "pp", "pp", "tt", "tt", "tt", "tt", "tt", "tc",
-};
-// clang-format on
-
-int geminate_pair_index(const char* letters)
-{
-    if (!letters || letters[0] == 0 || letters[1] == 0)
-        return 0;
-    for (int i = 0; i < geminate_pair_count; ++i) {
-        if (geminate_pairs[i][0] == letters[0] && geminate_pairs[i][1] == letters[1])
-            return i + 1;
-    }
-    return 0;
-}

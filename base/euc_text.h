@@ -35,10 +35,3 @@ extern const std::array<uint32_t, 128> kana_keyboard_plain;
 extern const std::array<uint32_t, 128> kana_keyboard_shifted;
 // The kana of a key (0-127) in the plain or shifted layer; 0 for a key above 127.
 GlyphCode kana_key_code(int key, bool shifted);
-
-// Doubled-consonant pairs, in the order of the small-tsu table of the romaji conversion.
-constexpr int geminate_pair_count = 53;
-extern const char* const geminate_pairs[geminate_pair_count];
-// 1-based position of the first pair equal to the first two letters, 0 when none is or
-// the string has fewer than two letters.
-int geminate_pair_index(const char* letters);

@@ -25,19 +25,7 @@ int longest_match(const char* const* column, const char* text)
     return best;
 }
 
-// The doubled-consonant letter pairs are the first two letters of rows 96 to
-// 147 and of row 231; any of them stands for a small tsu.
-bool starts_with_geminate_pair(const char* text)
-{
-    if (text[0] == 0 || text[1] == 0)
-        return false;
-    for (int row = 96; row <= 231; row = row == 147 ? 231 : row + 1) {
-        const char* pair = romaji_table[row];
-        if (pair[0] == text[0] && pair[1] == text[1])
-            return true;
-    }
-    return false;
-}
+bool starts_with_geminate_pair(const char* text) { return geminate_pair_index(text) != 0; }
 
 const char small_tsu[] = "\xA5\xC3";
 const char kana_n[] = "\xA5\xF3";
@@ -606,4 +594,17 @@ int romaji_to_kana(const char* romaji, char* out, size_t out_size)
             return static_cast<int>(romaji_length);
     }
     return count;
+}
+
+int geminate_pair_index(const char* letters)
+{
+    if (!letters || letters[0] == 0 || letters[1] == 0)
+        return 0;
+    int index = 1;
+    for (int row = 96; row <= 231; row = row == 147 ? 231 : row + 1, ++index) {
+        const char* pair = romaji_table[row];
+        if (pair[0] == letters[0] && pair[1] == letters[1])
+            return index;
+    }
+    return 0;
 }

@@ -17,6 +17,13 @@ bool romaji_entry_matches(const char* text, int row);
 int longest_kana_match(const char* text);
 int longest_romaji_match(const char* text);
 
+// The doubled-consonant pairs are the first two letters of rows 96 to 147 and of row 231,
+// in that order; any of them stands for a small tsu.
+constexpr int geminate_pair_count = 53;
+// 1-based position of the first pair equal to the first two letters, 0 when none is or the
+// text has fewer than two letters.
+int geminate_pair_index(const char* letters);
+
 // The conversions write a NUL-terminated text into out, which holds out_size
 // bytes. They never write past it: a unit that would not fit ends the conversion
 // as if it did not match.

@@ -1,5 +1,7 @@
 #include "base/euc_text.h"
 
+#include "tests/support/euc_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,25 +11,24 @@ namespace {
 
 TEST(EucTextTest, CharacterCounts)
 {
-    EXPECT_EQ(euc_char_count("a\xA5\xA2"
-                             "b"),
-        3);
+    EXPECT_EQ(euc_char_count(euc("aアb").c_str()), 3);
     EXPECT_EQ(euc_char_count(""), 0);
-    EXPECT_EQ(euc_char_count("\xA5"), 1);
+    EXPECT_EQ(euc_char_count("\xA5"), 1); // a lead byte with nothing after it
     EXPECT_EQ(euc_char_count(nullptr), 0);
 }
 
 TEST(EucTextTest, KanaRowsSwapLeadBytes)
 {
-    char text[] = "\xA4\xA2\xA5\xA4\xA1\xBC";
-    hiragana_to_katakana(text);
-    EXPECT_STREQ(text, "\xA5\xA2\xA5\xA4\xA1\xBC");
-    katakana_to_hiragana(text);
-    EXPECT_STREQ(text, "\xA4\xA2\xA4\xA4\xA1\xBC");
+    std::string text = euc("あイー");
+    hiragana_to_katakana(text.data());
+    EXPECT_STREQ(text.c_str(), euc("アイー").c_str());
+    katakana_to_hiragana(text.data());
+    EXPECT_STREQ(text.c_str(), euc("あいー").c_str());
 
+    // 0xA2A5 is the glyph code of ア.
     char buffer[3];
-    EXPECT_STREQ(code_to_string(0xA2A5, buffer), "\xA5\xA2");
-    EXPECT_EQ(read_glyph_code("\xA5\xA2"), 0xA2A5);
+    EXPECT_STREQ(code_to_string(0xA2A5, buffer), euc("ア").c_str());
+    EXPECT_EQ(read_glyph_code(euc("ア").c_str()), 0xA2A5);
     EXPECT_EQ(katakana_code(0xA2), 0xA2A5);
     EXPECT_EQ(code_cell(0xA2A5), 0xA2);
     EXPECT_TRUE(is_katakana_lead(0xA5));
@@ -39,18 +40,18 @@ TEST(EucTextTest, KanaKeyboardLayers)
     struct Case {
         int key;
         bool shifted;
-        const char* kana; // "" for none
+        std::string kana; // "" for none
     };
     const Case cases[] = {
-        { 'z', true, "\xA5\xC3" },
-        { 'z', false, "\xA5\xC4" },
-        { '3', false, "\xA5\xA2" },
-        { '3', true, "\xA5\xA1" },
-        { '-', true, "\xA1\xBC" },
-        { '[', true, "\xA1\xD6" },
-        { '[', false, "\xA1\xAB" },
-        { ',', true, "\xA1\xA2" },
-        { '`', false, "\xA5\xED" },
+        { 'z', true, euc("ッ") },
+        { 'z', false, euc("ツ") },
+        { '3', false, euc("ア") },
+        { '3', true, euc("ァ") },
+        { '-', true, euc("ー") },
+        { '[', true, euc("「") },
+        { '[', false, euc("゛") },
+        { ',', true, euc("、") },
+        { '`', false, euc("ロ") },
         { 'A', false, "" },
         { 'A', true, "" },
         { 200, false, "" },
@@ -58,26 +59,9 @@ TEST(EucTextTest, KanaKeyboardLayers)
         { ' ', false, "" },
     };
     for (const Case& c : cases) {
-        const GlyphCode expected = c.kana[0] ? glyph_code(c.kana) : 0;
+        const GlyphCode expected = c.kana[0] ? glyph_code(c.kana.c_str()) : 0;
         EXPECT_EQ(kana_key_code(c.key, c.shifted), expected) << c.key << " " << c.shifted;
     }
-}
-
-TEST(EucTextTest, GeminatePairsByFirstTwoLetters)
-{
-    const std::pair<const char*, int> cases[] = {
-        { "kka", 1 },
-        { "ssa", 6 },
-        { "tta", 11 },
-        { "ppa", 16 },
-        { "cchi", 21 },
-        { "tcha", 53 },
-        { "ka", 0 },
-        { "k", 0 },
-        { "", 0 },
-    };
-    for (const auto& [letters, index] : cases)
-        EXPECT_EQ(geminate_pair_index(letters), index) << letters;
 }
 
 } // namespace

@@ -28,6 +28,23 @@ Conversion to_kana_partial(const std::string& romaji)
     return { count, out };
 }
 
+TEST(KanaRomajiTable, GeminatePairsByFirstTwoLetters)
+{
+    const std::pair<const char*, int> cases[] = {
+        { "kka", 1 },
+        { "ssa", 6 },
+        { "tta", 11 },
+        { "ppa", 16 },
+        { "cchi", 21 },
+        { "tcha", 53 },
+        { "ka", 0 },
+        { "k", 0 },
+        { "", 0 },
+    };
+    for (const auto& [letters, index] : cases)
+        EXPECT_EQ(geminate_pair_index(letters), index) << letters;
+}
+
 } // namespace
 
 TEST(KanaRomajiTable, EveryRowConvertsBothWays)

@@ -1,10 +1,13 @@
 #include "learning/study_log_files.h"
 
 #include "tests/support/blocking_guard.h"
+#include "tests/support/euc_text.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <string>
 
 TEST(StudyLogFiles, OpenAppendsToBothLogsOrOnlyTheSharedOne)
 {
@@ -78,18 +81,18 @@ TEST(StudyLogFiles, PerGameLogName)
 TEST(StudyLogFiles, HistoryLines)
 {
     struct Case {
-        const char* line;
+        std::string line;
         bool taken;
         uint64_t time;
         const char* kind;
-        const char* key;
+        std::string key;
         const char* answer;
         const char* deck_id = "";
     };
     const Case cases[] = {
-        { "1234 eK \xb0\xa1 one", true, 1234, "eK", "\xb0\xa1", "one", "kanjikey" },
-        { "5   hk  \xa4\xa2   a", true, 5, "hk", "\xa4\xa2", "a", "hiraroma" },
-        { "6 ek \xa5\xa2 a", true, 6, "ek", "\xa5\xa2", "a", "kataroma" },
+        { euc("1234 eK 亜 one"), true, 1234, "eK", euc("亜"), "one", "kanjikey" },
+        { euc("5   hk  あ   a"), true, 5, "hk", euc("あ"), "a", "hiraroma" },
+        { euc("6 ek ア a"), true, 6, "ek", euc("ア"), "a", "kataroma" },
         { "   CR key answer", true, 0, "CR", "key", "answer", "kanjikey" },
         { "9 iK key", true, 9, "iK", "key", "" }, { "9 CM key answer extra", true, 9, "CM", "key", "answer" },
         { "12a4 eK key one", false, 0, "", "", "" }, // a letter in the time

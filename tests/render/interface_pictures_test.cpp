@@ -7,6 +7,7 @@
 #include "render/glyph_font.h"
 #include "render/text_font.h"
 #include "tests/render/interface_wad_fixture.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +95,8 @@ TEST_F(InterfacePicturesTest, StartUpBuildsPicturesGlyphTablesAndFonts)
     build_interface_resources();
     EXPECT_TRUE(interface_graphics_loaded);
     EXPECT_EQ(title_picture.width(), 2);
-    EXPECT_TRUE(has_glyph16("\xA5\xA2"));
-    ASSERT_NE(glyph_font.glyph48(0xA2A5), nullptr);
+    EXPECT_TRUE(has_glyph16(euc("ア").c_str()));
+    ASSERT_NE(glyph_font.glyph48(0xA2A5), nullptr); // ア
     EXPECT_EQ(glyph_font.glyph48(0xA2A5)->bits[0], 0x80000000u);
     EXPECT_EQ(text_font.ascii_cells['A'][8], 1u << (31 - 9));
     EXPECT_EQ(text_font.ascii_cells[0xA2][8], 1u << (31 - 8)); // the katakana cell

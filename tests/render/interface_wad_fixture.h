@@ -32,10 +32,10 @@ inline bool write_interface_fixture(const std::string& path)
             return x == c % 16;
         }).data);
     Bytes glyphs16;
-    add_glyph16(glyphs16, 0xA2A5, [](int x, int y) { return x == y; });
+    add_glyph16(glyphs16, 0xA2A5, [](int x, int y) { return x == y; }); // ア
     builder.add_entry(glyphs16.data);
     Bytes glyphs48;
-    add_glyph48(glyphs48, 0xA2A5, [](int x, int y) { return x == y; });
+    add_glyph48(glyphs48, 0xA2A5, [](int x, int y) { return x == y; }); // ア
     builder.add_entry(glyphs48.data);
     for (uint32_t entry = 4; entry <= 34; ++entry)
         builder.add_entry(sheet_entry(entry >= 7 && entry <= 9 ? 8 : entry - 3));

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t black = 0xFF000000;
+constexpr uint32_t white = 0xFFFFFFFF;
 
 class PictureTest : public testing::Test {
 protected:
@@ -29,16 +29,16 @@ protected:
 TEST_F(PictureTest, UpscaleBlendsOddRowsAndColumnsAndRepeatsTheEdge)
 {
     Picture source;
-    fill_picture(source, { { kBlack, kWhite } });
+    fill_picture(source, { { black, white } });
     Picture big;
     ASSERT_TRUE(upscale_2x(big, source));
     ASSERT_EQ(big.width(), 4);
     ASSERT_EQ(big.height(), 2);
     for (int y = 0; y < 2; ++y) {
-        EXPECT_EQ(pixel_at(big.surface(), 0, y), kBlack);
+        EXPECT_EQ(pixel_at(big.surface(), 0, y), black);
         EXPECT_EQ(pixel_at(big.surface(), 1, y), 0xFF7F7F7Fu);
-        EXPECT_EQ(pixel_at(big.surface(), 2, y), kWhite);
-        EXPECT_EQ(pixel_at(big.surface(), 3, y), kWhite);
+        EXPECT_EQ(pixel_at(big.surface(), 2, y), white);
+        EXPECT_EQ(pixel_at(big.surface(), 3, y), white);
     }
 
     Picture single;
@@ -140,7 +140,7 @@ TEST_F(PictureTest, OwnedPairDrawsItsSecondPicture)
 TEST_F(PictureTest, ScaledPictureKeepsDisplayFormatEnlargements)
 {
     ScaledPicture picture;
-    fill_picture(picture, { { kWhite, kBlack }, { kBlack, kWhite } });
+    fill_picture(picture, { { white, black }, { black, white } });
     picture.prepare();
     EXPECT_EQ(picture.twice().width(), 4);
     EXPECT_EQ(picture.four_times().height(), 8);
@@ -187,7 +187,7 @@ TEST_F(PictureTest, DrawingIsClippedAndEmptyPicturesDrawNothing)
     picture.free_surface();
     EXPECT_EQ(rgb_at(target.get(), 0, 0), 0x123456u);
 
-    fill_picture(picture, { { kWhite, kWhite }, { kWhite, kWhite } }, false);
+    fill_picture(picture, { { white, white }, { white, white } }, false);
     picture.draw(-1, -1);
     picture.draw(63, 63);
     picture.draw(40000, -40000);

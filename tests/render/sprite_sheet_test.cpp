@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kClearBlue = 0x000000FF;
+constexpr uint32_t red = 0xFFFF0000;
+constexpr uint32_t clear_blue = 0x000000FF;
 
 Bytes sheet_header(uint32_t width, uint32_t height, uint32_t frames, uint32_t palette_size)
 {
@@ -65,13 +65,13 @@ TEST(SpriteSheetTest, PaletteAndDirectColoursDecodeAlike)
     paletted.raw({ 0x82, 0x01 });
     Decoded from_palette = decode(paletted, 0, 1);
     ASSERT_TRUE(from_palette.ok);
-    EXPECT_EQ(from_palette.frames[0], (std::vector<uint32_t> { kClearBlue, kClearBlue }));
+    EXPECT_EQ(from_palette.frames[0], (std::vector<uint32_t> { clear_blue, clear_blue }));
 
     Bytes direct = sheet_header(2, 1, 1, 0);
     direct.raw({ 0x02, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0 });
     Decoded from_direct = decode(direct, 0, 1);
     ASSERT_TRUE(from_direct.ok);
-    EXPECT_EQ(from_direct.frames[0], (std::vector<uint32_t> { kRed, kClearBlue }));
+    EXPECT_EQ(from_direct.frames[0], (std::vector<uint32_t> { red, clear_blue }));
 }
 
 TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
@@ -82,9 +82,9 @@ TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
     bytes.raw({ 0x83, 0x00, 0x00, 0x80, 0x01, 0x03, 0x01, 0x01, 0x00 });
     Decoded all = decode(bytes, 0, 3);
     ASSERT_TRUE(all.ok);
-    EXPECT_EQ(all.frames[0], (std::vector<uint32_t> { kRed, kRed }));
-    EXPECT_EQ(all.frames[1], (std::vector<uint32_t> { kRed, kClearBlue }));
-    EXPECT_EQ(all.frames[2], (std::vector<uint32_t> { kClearBlue, kRed }));
+    EXPECT_EQ(all.frames[0], (std::vector<uint32_t> { red, red }));
+    EXPECT_EQ(all.frames[1], (std::vector<uint32_t> { red, clear_blue }));
+    EXPECT_EQ(all.frames[2], (std::vector<uint32_t> { clear_blue, red }));
 
     Decoded last = decode(bytes, 2, 1);
     ASSERT_TRUE(last.ok);
@@ -94,7 +94,7 @@ TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
     direct.raw({ 0x80, 1, 2, 3, 4, 0x81, 0xFF, 0, 0, 0xFF });
     Decoded skipped = decode(direct, 0, 1);
     ASSERT_TRUE(skipped.ok);
-    EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t> { kRed }));
+    EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t> { red }));
 }
 
 TEST(SpriteSheetTest, TooFewFramesIsReportedAndDecodesNothing)
@@ -150,7 +150,7 @@ TEST(SpriteSheetTest, PaletteIndexPastThePaletteIsTransparent)
     bytes.raw({ 0x02, 0x00, 0x07 });
     Decoded result = decode(bytes, 0, 1);
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.frames[0], (std::vector<uint32_t> { kRed, 0u }));
+    EXPECT_EQ(result.frames[0], (std::vector<uint32_t> { red, 0u }));
 }
 
 // A whole one-colour sheet of one width x height frame: palette runs of 127 pixels.

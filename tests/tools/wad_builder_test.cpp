@@ -91,6 +91,7 @@ TEST_F(BuiltFiles, FontEntriesHoldEveryCharacter)
             bool inked = false;
             for (size_t b = 2; b < record; ++b)
                 inked |= p[b] != 0;
+            // 0xA1A1, the full-width space, may be blank.
             EXPECT_TRUE(inked || code == 0xA1A1) << entry << " code " << std::hex << code;
         }
         EXPECT_TRUE(katakana_a && long_vowel) << entry;

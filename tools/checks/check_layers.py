@@ -2,7 +2,8 @@
 """The layer check: every source file may include only headers of its own library and of
 the libraries below it. Prints each offending file, line and include, and fails.
 
-usage: check_layers.py [ROOT]   (ROOT defaults to the repository holding this script)
+usage: check_layers.py [ROOT] [--graph]   (ROOT defaults to the repository holding this script)
+  --graph   prints, for each library, the libraries its files include, and checks nothing
 """
 import os
 import re
@@ -33,6 +34,11 @@ BELOW["tools/convert"] = ["base"]
 BELOW["tools/tableconv"] = ["tools/convert", "base"]
 BELOW["tools/mapconv"] = ["tools/convert", "base"]
 BELOW["tools/storyconv"] = ["tools/convert", "base"]
+
+# Single headers of the game's constants that a tool may take from a library it may not
+# use otherwise: the table converter checks the tables against the sizes the game reads.
+# Such a header includes no header of the project, so it brings nothing else along.
+SHARED_HEADERS = {"tools/tableconv": {"learning/study_table_sizes.h"}}
 
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.
 WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv"}
@@ -84,6 +90,8 @@ def check(root):
             if owner is None:
                 continue
             allowed = {owner, *BELOW[owner], "tests/support"}
+            shared = SHARED_HEADERS.get(owner, set())
+            is_shared = any(path in headers for headers in SHARED_HEADERS.values())
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
                     if owner in WITHOUT_SDL and path not in SDL_SEAMS and SDL_INCLUDE.match(line):
@@ -91,15 +99,44 @@ def check(root):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
+                    if is_shared:
+                        faults.append(f'{path}:{number}: includes "{match.group(1)}", but a shared '
+                                      "constants header includes no header of the project")
+                        continue
                     target = library_of_include(match.group(1))
-                    if target is not None and target not in allowed:
+                    if target is not None and target not in allowed and match.group(1) not in shared:
                         faults.append(f'{path}:{number}: includes "{match.group(1)}" of {target}, '
                                       f"which {owner} may not use")
     return faults
 
 
+def include_graph(root):
+    """Library -> the other libraries its own files (not its tests) include."""
+    graph = {}
+    for directory, folders, files in os.walk(root):
+        folders[:] = [f for f in folders if not f.startswith((".", "build"))]
+        for name in files:
+            path = os.path.normpath(os.path.join(os.path.relpath(directory, root), name))
+            owner = library_of(path)
+            if not name.endswith(SOURCE_SUFFIXES) or owner is None:
+                continue
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                for line in source:
+                    match = INCLUDE.match(line)
+                    target = library_of_include(match.group(1)) if match else None
+                    graph.setdefault(owner, set())
+                    if target is not None and target != owner:
+                        graph[owner].add(target)
+    return graph
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    arguments = [a for a in sys.argv[1:] if a != "--graph"]
+    root = arguments[0] if arguments else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    if "--graph" in sys.argv[1:]:
+        for library, targets in sorted(include_graph(root).items()):
+            print(f"{library}: {' '.join(sorted(targets)) or '-'}")
+        return 0
     faults = check(root)
     for fault in faults:
         print(fault)

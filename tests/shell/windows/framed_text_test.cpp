@@ -5,6 +5,7 @@
 #include "shell/video/display.h"
 #include "shell/windows/frame_style.h"
 #include "tests/render/glyph_builders.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0x123456;
+constexpr uint32_t background = 0x123456;
 // Colours of the eight frame tiles, in FrameStyle order.
-constexpr uint32_t kTileColours[8]
+constexpr uint32_t tile_colours[8]
     = { 0x100000, 0x200000, 0x300000, 0x400000, 0x500000, 0x600000, 0x700000, 0x800000 };
 enum Tile { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
 
@@ -40,11 +41,11 @@ protected:
 
     void SetUp() override
     {
-        target = make_target(800, 600, kBackground);
+        target = make_target(800, 600, background);
         set_draw_target(target.get());
         for (int k = 0; k < 8; ++k) {
             tiles[k].create(16, 16, false);
-            SDL_FillRect(tiles[k].surface(), nullptr, kTileColours[k]);
+            SDL_FillRect(tiles[k].surface(), nullptr, tile_colours[k]);
         }
         style = FrameStyle { &tiles[0], &tiles[1], &tiles[2], &tiles[3], &tiles[4], &tiles[5], &tiles[6],
             &tiles[7] };
@@ -72,7 +73,7 @@ protected:
     }
     bool shows_tile(int x, int y, Tile tile)
     {
-        return at(x, y) == kTileColours[tile] && at(x + 15, y + 15) == kTileColours[tile];
+        return at(x, y) == tile_colours[tile] && at(x + 15, y + 15) == tile_colours[tile];
     }
 
     SurfaceHandle target;
@@ -94,8 +95,8 @@ TEST_F(FramedTextTest, FramedLineSitsInsideItsFrame)
     EXPECT_TRUE(shows_tile(196, 116, Right));
     EXPECT_TRUE(shows_tile(100, 132, BottomLeft));
     EXPECT_TRUE(shows_tile(196, 132, BottomRight));
-    EXPECT_EQ(at(212, 100), kBackground);
-    EXPECT_EQ(at(100, 148), kBackground);
+    EXPECT_EQ(at(212, 100), background);
+    EXPECT_EQ(at(100, 148), background);
 
     EXPECT_TRUE(shows_char(116, 116, 'H'));
     EXPECT_TRUE(shows_char(132, 116, 'i'));
@@ -108,21 +109,18 @@ TEST_F(FramedTextTest, RowsAreCutAtTheirCellCountAndTwoByteCharactersTakeOneCell
     const std::string forty(40, 'A');
     draw_cell_row(0, 0, forty.c_str(), 29);
     EXPECT_TRUE(shows_char(16 * 28, 0, 'A'));
-    EXPECT_EQ(at(16 * 29, 0), kBackground);
+    EXPECT_EQ(at(16 * 29, 0), background);
 
     std::string katakana;
     for (int k = 0; k < 16; ++k)
-        katakana += "\xA5\xA2";
+        katakana += euc("ア");
     draw_cell_row(0, 20, katakana.c_str(), 16);
     for (int k = 0; k < 16; ++k)
         EXPECT_TRUE(shows_katakana_a(16 * k, 20)) << k;
-    EXPECT_EQ(at(16 * 16, 20), kBackground);
+    EXPECT_EQ(at(16 * 16, 20), background);
 
     // A byte that starts no glyph, and a null text, give blank cells.
-    draw_cell_row(0, 40,
-        "a\xB0\xA1"
-        "b",
-        5);
+    draw_cell_row(0, 40, euc("a亜b").c_str(), 5);
     EXPECT_TRUE(shows_char(0, 40, 'a'));
     EXPECT_TRUE(shows_char(16, 40, ' '));
     EXPECT_TRUE(shows_char(32, 40, ' '));
@@ -142,16 +140,16 @@ TEST_F(FramedTextTest, TileFramesCoverTheirTiles)
     EXPECT_TRUE(shows_tile(64, 64, BottomRight));
     EXPECT_TRUE(shows_tile(0, 32, Left));
     EXPECT_TRUE(shows_tile(64, 32, Right));
-    EXPECT_EQ(at(80, 0), kBackground);
-    EXPECT_EQ(at(0, 80), kBackground);
-    EXPECT_EQ(at(32, 32), kBackground);
+    EXPECT_EQ(at(80, 0), background);
+    EXPECT_EQ(at(0, 80), background);
+    EXPECT_EQ(at(32, 32), background);
 
     draw_tile_frame(&style, 4, 2, 200, 0);
     EXPECT_TRUE(shows_tile(200, 0, TopLeft));
     EXPECT_TRUE(shows_tile(200, 16, BottomLeft));
     EXPECT_TRUE(shows_tile(216, 16, Bottom));
     EXPECT_TRUE(shows_tile(248, 16, BottomRight));
-    EXPECT_EQ(at(200, 32), kBackground);
+    EXPECT_EQ(at(200, 32), background);
 }
 
 TEST_F(FramedTextTest, PairListMarksTheCursorAndBlanksMissingEntries)
@@ -181,7 +179,8 @@ TEST_F(FramedTextTest, TextBlockBlanksItsCellsThenDrawsProportionally)
 {
     SDL_Rect area { 0, 0, 400, 300 };
     SDL_FillRect(target.get(), &area, 0xFFFFFF);
-    const char* lines[] = { "ii", "\xA5\xA2i" };
+    const std::string katakana_line = euc("アi");
+    const char* lines[] = { "ii", katakana_line.c_str() };
     draw_text_block(nullptr, lines, 2, 0, 0, 4, 3);
     // 'i' is 4 pixels wide, so the second 'i' starts at x 4; a glyph advances 16.
     for (int x = 0; x < 8; ++x)

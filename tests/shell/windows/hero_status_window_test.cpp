@@ -5,6 +5,7 @@
 #include "shell/video/display.h"
 #include "shell/windows/frame_style.h"
 #include "tests/render/surface_helpers.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(HeroStatusWindowTest, LinesAreCutWithoutSplittingACharacter)
     EXPECT_EQ(std::strlen(window.lines[0]), 63u);
     std::string kana = "x";
     for (int k = 0; k < 40; ++k)
-        kana += "\xA5\xA2";
+        kana += euc("ア");
     window.set_line(1, kana.c_str());
     EXPECT_EQ(std::strlen(window.lines[1]), 63u); // "x" and 31 whole characters
     window.set_line(2, ("x" + kana).c_str()); // "xx" and 30 whole characters

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t kTitleColour = 0x203040;
+constexpr uint32_t title_colour = 0x203040;
 
 // Every character but the space is a solid 16x16 block.
 bool block(int c, int, int) { return c != ' '; }
@@ -28,7 +28,7 @@ protected:
         text_font.build_cells(glyph_font);
         text_font.build_ascii_pictures();
         title_picture.create(800, 600, false);
-        SDL_FillRect(title_picture.surface(), nullptr, kTitleColour);
+        SDL_FillRect(title_picture.surface(), nullptr, title_colour);
     }
     void TearDown() override
     {
@@ -56,12 +56,12 @@ TEST_F(LoadingScreenDrawingTest, StatusAndVersionLinesAreCentredOverTheTitle)
 {
     LoadingScreen screen;
     screen.draw();
-    EXPECT_EQ(rgb_at(target.get(), 5, 5), kTitleColour);
+    EXPECT_EQ(rgb_at(target.get(), 5, 5), title_colour);
     // "Loading ..." has 11 characters: x 400 - 88; its last one is a '.'.
     EXPECT_EQ(white_span(464), std::make_pair(312, 312 + 16 * 11 - 1));
     EXPECT_EQ(white_span(479), white_span(464));
     EXPECT_EQ(rgb_at(target.get(), 312, 463), 0u); // the outline
-    EXPECT_EQ(rgb_at(target.get(), 312, 462), kTitleColour);
+    EXPECT_EQ(rgb_at(target.get(), 312, 462), title_colour);
     // "Version: Build 158": 18 characters from x 256.
     EXPECT_EQ(white_span(496), std::make_pair(256, 256 + 16 * 18 - 1));
 
