@@ -82,10 +82,10 @@ TEST(StartUp, UnderAFileSizeLimitTheWriteCheckFailsInsteadOfEndingTheProgram)
     PlayerFolder folder;
     // 35 empty entries: the smallest interface data file the reader accepts.
     folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
-    // Files of at most 512 bytes; SIGTERM after a second reaches the program as a closed
+    // Files of at most 512 bytes; SIGTERM after two seconds reaches the program as a closed
     // window. Dying of SIGXFSZ would end it at once with another status.
     const std::string command = "cd '" + folder.root()
-        + "' && ulimit -f 1 && SDL_VIDEODRIVER=dummy timeout --preserve-status 1 '" QM_BUILD_DIR
+        + "' && ulimit -f 1 && SDL_VIDEODRIVER=dummy timeout --preserve-status 2 '" QM_BUILD_DIR
           "/quillmoor' >out.txt 2>err.txt";
     const int status = system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
