@@ -5,6 +5,7 @@
 #include "base/seams.h"
 #include "gametypes/start_menu.h"
 #include "render/assets/data_files.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "render/picture.h"
 #include "shell/screens/keyboard.h"
@@ -58,6 +59,7 @@ bool start_up(void (*loop)())
     draw_frame_now(&loading_screen);
     last_drawn_screen = &loading_screen;
     publish_frame_styles();
+    const GraphicsResourcesScope skin;
 
     loop();
 

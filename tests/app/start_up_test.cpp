@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 #include "base/file_access.h"
+#include "render/graphics_resources.h"
 #include "shell/video/display.h"
 #include "shell/windows/loading_screen.h"
 #include "shell/windows/write_error_screen.h"
@@ -99,11 +100,13 @@ namespace {
 
 LoadingScreen* seen_loading_screen = nullptr;
 bool drawn_before_loop = false;
+int banner_height_in_loop = 0;
 
 void inspect_and_quit()
 {
     seen_loading_screen = dynamic_cast<LoadingScreen*>(current_screen);
     drawn_before_loop = last_drawn_screen == current_screen && draw_target != nullptr;
+    banner_height_in_loop = graphics_resources ? graphics_resources->caption_banner_12.left_cap.height() : 0;
 }
 
 // Starts the menu loop with an ESC (closing the start menu, so a new one is
@@ -135,6 +138,10 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
     ASSERT_TRUE(start_up(inspect_and_quit));
     ASSERT_NE(seen_loading_screen, nullptr);
     EXPECT_TRUE(drawn_before_loop);
+    // The skin is cut before the loop (from empty sheets here: pieces of their size) and
+    // gone after shut-down.
+    EXPECT_EQ(banner_height_in_loop, 96);
+    EXPECT_EQ(graphics_resources, nullptr);
     EXPECT_EQ(current_screen, nullptr);
     EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "settings.qms" });
 

@@ -97,6 +97,25 @@ TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
     EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t> { red }));
 }
 
+TEST(SpriteSheetTest, RunsCrossRowsAndFramesFromAnyFirstFrame)
+{
+    // 3x2 frames, three of them: runs of 4, 7, 5 and 2 pixels, red and blue by turns.
+    Bytes bytes = two_colour_sheet(3, 2, 3);
+    bytes.raw({ 0x84, 0x00, 0x87, 0x01, 0x85, 0x00, 0x82, 0x01 });
+    std::vector<uint32_t> stream;
+    const int runs[] = { 4, 7, 5, 2 };
+    for (int k = 0; k < 4; ++k)
+        stream.insert(stream.end(), runs[k], k % 2 ? clear_blue : red);
+    for (uint32_t first = 0; first < 3; ++first) {
+        Decoded decoded = decode(bytes, first, 3 - first);
+        ASSERT_TRUE(decoded.ok) << first;
+        for (uint32_t f = first; f < 3; ++f)
+            EXPECT_EQ(decoded.frames[f - first],
+                std::vector<uint32_t>(stream.begin() + 6 * f, stream.begin() + 6 * f + 6))
+                << first << " " << f;
+    }
+}
+
 TEST(SpriteSheetTest, TooFewFramesIsReportedAndDecodesNothing)
 {
     Bytes bytes = two_colour_sheet(1, 1, 4);
