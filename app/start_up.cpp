@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "base/file_access.h"
 #include "base/random_range.h"
 #include "base/seams.h"
 #include "gametypes/start_menu.h"
@@ -18,6 +19,7 @@
 #include "state/legacy_save.h"
 #include "state/settings.h"
 
+#include <csignal>
 #include <cstring>
 
 void read_command_line(int argument_count, const char* const* arguments)
@@ -34,6 +36,9 @@ void read_command_line(int argument_count, const char* const* arguments)
 
 bool start_up(void (*loop)())
 {
+    // Under a file-size limit a write past it must fail and be reported, not end the program.
+    signal(SIGXFSZ, SIG_IGN);
+    remove_abandoned_temporaries(data_path("playerdata"));
     // A missing or unreadable settings file leaves the defaults.
     (void)read_settings();
     set_opaque_pictures_forced(settings.word(Settings::picture_format_word) != 0);
