@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 void SaveSlotList::normalize_positions()
 {
@@ -145,8 +144,4 @@ void SaveSlotList::debug_print() const
     }
 }
 
-bool games_list_absent()
-{
-    struct stat info;
-    return lstat(games_list_path().c_str(), &info) != 0;
-}
+bool games_list_absent() { return path_is_absent(games_list_path()); }
