@@ -98,7 +98,7 @@ std::vector<uint16_t> jis_x0208_codes()
 }
 
 bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& codes,
-                   std::vector<GlyphBitmap>& glyphs, std::string& error)
+    std::vector<GlyphBitmap>& glyphs, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open_bitmap_font(pcf_path, error);
@@ -127,7 +127,7 @@ bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& cod
 }
 
 bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& codes,
-                     std::vector<GlyphBitmap>& glyphs, std::string& error)
+    std::vector<GlyphBitmap>& glyphs, std::string& error)
 {
     FontLibrary library;
     FT_Face face = library.open(font_path, error);
@@ -179,75 +179,4 @@ bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& 
     }
     iconv_close(converter);
     return ok;
-}
-
-bool read_ascii8x16(const std::string& pcf_path, std::vector<std::vector<uint8_t>>& glyphs,
-                    std::string& error)
-{
-    FontLibrary library;
-    FT_Face face = library.open_bitmap_font(pcf_path, error);
-    if (!face)
-        return false;
-    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-    glyphs.assign(128, std::vector<uint8_t>(8 * 16, 0));
-    for (int c = 33; c < 127; ++c) {
-        const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
-            continue;
-        const FT_GlyphSlot slot = face->glyph;
-        std::vector<uint8_t> ink(16 * 16, 0);
-        blit_bitmap(slot->bitmap, slot->bitmap_left, ascent - slot->bitmap_top, 16, ink);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 8; ++x)
-                glyphs[c][y * 8 + x] = ink[y * 16 + x];
-    }
-    return true;
-}
-
-bool render_text(const std::string& font_path, const char* utf8, int pixel_size,
-                 std::vector<uint8_t>& coverage, int& width, int& height, std::string& error)
-{
-    FontLibrary library;
-    FT_Face face = library.open(font_path, error);
-    if (!face)
-        return false;
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size));
-    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        error = "no UTF-8 converter";
-        return false;
-    }
-    std::vector<uint32_t> text(strlen(utf8) + 1, 0);
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = strlen(utf8);
-    char* out = reinterpret_cast<char*>(text.data());
-    size_t out_left = text.size() * 4;
-    iconv(converter, &in, &in_left, &out, &out_left);
-    iconv_close(converter);
-    const size_t count = (text.size() * 4 - out_left) / 4;
-
-    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-    height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
-    width = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (FT_Load_Char(face, text[i], FT_LOAD_DEFAULT) == 0)
-            width += static_cast<int>(face->glyph->advance.x >> 6);
-    coverage.assign(static_cast<size_t>(std::max(width, 1) * std::max(height, 1)), 0);
-    int pen = 0;
-    for (size_t i = 0; i < count; ++i) {
-        if (FT_Load_Char(face, text[i], FT_LOAD_RENDER) != 0)
-            continue;
-        const FT_GlyphSlot slot = face->glyph;
-        for (unsigned row = 0; row < slot->bitmap.rows; ++row)
-            for (unsigned column = 0; column < slot->bitmap.width; ++column) {
-                const int x = pen + slot->bitmap_left + static_cast<int>(column);
-                const int y = ascent - slot->bitmap_top + static_cast<int>(row);
-                if (x >= 0 && y >= 0 && x < width && y < height) {
-                    uint8_t& c = coverage[static_cast<size_t>(y * width + x)];
-                    c = std::max(c, slot->bitmap.buffer[static_cast<long>(row) * slot->bitmap.pitch + column]);
-                }
-            }
-        pen += static_cast<int>(slot->advance.x >> 6);
-    }
-    return true;
 }

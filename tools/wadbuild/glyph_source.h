@@ -6,7 +6,7 @@
 
 // One-bit glyph bitmaps taken from the system's fonts with FreeType.
 struct GlyphBitmap {
-    uint16_t code = 0;       // EUC-JP bytes in text order, first byte low
+    uint16_t code = 0; // EUC-JP bytes in text order, first byte low
     std::vector<uint8_t> ink; // size x size, 1 for ink, rows top first
 };
 
@@ -17,18 +17,9 @@ std::vector<uint16_t> jis_x0208_codes();
 // 16x16 glyphs from a JIS X 0208 bitmap font (PCF); false when the font can't
 // be read or lacks one of the codes.
 bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& codes,
-                   std::vector<GlyphBitmap>& glyphs, std::string& error);
+    std::vector<GlyphBitmap>& glyphs, std::string& error);
 
 // 48x48 glyphs rendered from an outline font, each moved (or rendered smaller)
 // so that it lies wholly inside the cell.
 bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& codes,
-                     std::vector<GlyphBitmap>& glyphs, std::string& error);
-
-// The 128 ASCII glyphs of an 8x16 bitmap font, 8 wide and 16 high (empty
-// bitmaps for codes the font lacks).
-bool read_ascii8x16(const std::string& pcf_path, std::vector<std::vector<uint8_t>>& glyphs,
-                    std::string& error);
-
-// Renders a line of text with antialiasing; coverage 0..255, width x height.
-bool render_text(const std::string& font_path, const char* utf8, int pixel_size,
-                 std::vector<uint8_t>& coverage, int& width, int& height, std::string& error);
+    std::vector<GlyphBitmap>& glyphs, std::string& error);
