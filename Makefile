@@ -6,7 +6,7 @@ RUN_DIR ?= $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)/quillmoo
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-PACKAGES := g++ cmake make pkg-config libsdl1.2-dev libgtest-dev libfreetype-dev \
+PACKAGES := g++ cmake make pkg-config python3 clang-format libsdl1.2-dev libgtest-dev libfreetype-dev \
 	zlib1g-dev xfonts-shinonome fonts-ipafont-gothic
 
 .PHONY: run test deps build build-asan rundir clean art-sheets

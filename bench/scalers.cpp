@@ -1,7 +1,7 @@
 // Time per frame of every frame scaler on an 800x600 frame, beside a plain
 // memcpy of the same output frame; both are the best of many runs.
 
-#include "shell/frame_scaler.h"
+#include "shell/video/frame_scaler.h"
 
 #include <chrono>
 #include <cstdio>
@@ -117,8 +117,7 @@ int main()
     // Only reading the source, as every reduction must; next to the memcpy of
     // the half-size output this is the floor under scale_half's ratio.
     volatile uint32_t source_sum = 0;
-    const Timing read_only = best_of_rounds(
-        [&] { source_sum = fold_words(frame.data(), frame.size()); },
+    const Timing read_only = best_of_rounds([&] { source_sum = fold_words(frame.data(), frame.size()); },
         [&] { memcpy(frame_copy.data(), frame.data(), 400 * 300 * sizeof(uint32_t)); });
     printf("reading the source alone: %.1f us, %.2f times a memcpy of the 400x300 output frame\n",
         read_only.scaled, read_only.scaled / read_only.copied);

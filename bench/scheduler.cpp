@@ -1,15 +1,15 @@
 // Times the scheduler's choice of the best item over a deck of 6,071 items and
 // the grading of one typed answer.
 
+#include "base/random_range.h"
 #include "learning/item_filter.h"
 #include "learning/item_registry.h"
 #include "learning/kana_recognition_item.h"
 #include "learning/kanji_keyword_item.h"
 #include "learning/review_scheduler.h"
 #include "learning/word_reading_item.h"
-#include "shell/game_clock.h"
-#include "shell/random_range.h"
-#include "shell/settings.h"
+#include "state/game_clock.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -132,8 +132,8 @@ int main()
         std::printf("pick_best over %d items, %s: best %.2f us, median %.2f us per call "
                     "(%d found; goal: under 50 us)\n",
             deck_size, scenario.what, pick.best, pick.median, found);
-        std::printf("best_priority over the same: best %.2f us, median %.2f us per call\n", best.best,
-            best.median);
+        std::printf(
+            "best_priority over the same: best %.2f us, median %.2f us per call\n", best.best, best.median);
     }
 
     // The kanji for ten thousand with its readings, in EUC-JP.
@@ -149,12 +149,14 @@ int main()
     const char* const typed[] = { "tenthousand", "tenthuosand", "10000", "myraid", "ban", "wrongword" };
     int sink = 0;
     for (const char* answer : typed) {
-        const Timing grade = time_calls(1000, 200, [&](int) { sink += keyword.grade_answer(answer); });
+        const Timing grade
+            = time_calls(1000, 200, [&](int) { sink += grade_number(keyword.grade_answer(answer)); });
         std::printf("grade_answer \"%s\" (kanji keyword): best %.3f us, median %.3f us per call "
                     "(goal: under 5 us)\n",
             answer, grade.best, grade.median);
     }
-    const Timing kana_grade = time_calls(1000, 200, [&](int) { sink += kana.grade_answer("siq"); });
+    const Timing kana_grade
+        = time_calls(1000, 200, [&](int) { sink += grade_number(kana.grade_answer("siq")); });
     std::printf("grade_answer \"siq\" (kana recognition): best %.3f us, median %.3f us per call\n",
         kana_grade.best, kana_grade.median);
     return sink == 42 ? 1 : 0;

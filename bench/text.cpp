@@ -1,17 +1,17 @@
 // Text drawing figures: building the glyph tables and fonts, drawing one talk-window page,
 // and the time from process start to the first presented frame of the loading screen.
 
+#include "app/start_up.h"
+#include "base/seams.h"
+#include "render/assets/data_files.h"
 #include "render/glyph_font.h"
 #include "render/interface_pictures.h"
 #include "render/text_font.h"
-#include "render/data_files.h"
-#include "shell/display.h"
-#include "shell/framed_text.h"
-#include "shell/loading_screen.h"
-#include "shell/screen.h"
-#include "shell/start_up.h"
-#include "shell/seams.h"
-#include "shell/settings.h"
+#include "shell/screens/screen.h"
+#include "shell/video/display.h"
+#include "shell/windows/framed_text.h"
+#include "shell/windows/loading_screen.h"
+#include "state/settings.h"
 
 #include <SDL/SDL.h>
 
@@ -51,7 +51,7 @@ struct SyntheticEntries {
         int made = 0;
         for (int first = 0xA1; first <= 0xF4 && made < 6879; ++first)
             for (int second = 0xA1; second <= 0xFE && made < 6879; ++second, ++made) {
-                for (auto* table : {&glyph48, &glyph16}) {
+                for (auto* table : { &glyph48, &glyph16 }) {
                     table->push_back(static_cast<uint8_t>(first));
                     table->push_back(static_cast<uint8_t>(second));
                     const int size = table == &glyph48 ? 288 : 32;
@@ -62,7 +62,7 @@ struct SyntheticEntries {
         for (int i = 0; i < 4096; ++i)
             ascii.push_back(next());
         for (int c = 0; c < 128; ++c) {
-            const uint8_t width[4] = {static_cast<uint8_t>(6 + c % 10), 0, 0, 0};
+            const uint8_t width[4] = { static_cast<uint8_t>(6 + c % 10), 0, 0, 0 };
             prop.insert(prop.end(), width, width + 4);
             for (int i = 0; i < 64; ++i)
                 prop.push_back(next());
@@ -140,7 +140,7 @@ double time_first_frame(const char* self)
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     char first_frame[] = "--first-frame";
-    char* arguments[] = {const_cast<char*>(self), first_frame, nullptr};
+    char* arguments[] = { const_cast<char*>(self), first_frame, nullptr };
     pid_t child = 0;
     const Clock::time_point start = Clock::now();
     const int spawned = posix_spawn(&child, self, &actions, nullptr, arguments, environ);

@@ -2,7 +2,7 @@
 // time of each file and of both (best of several rounds, so a busy machine
 // shows the decoder's own speed).
 
-#include "render/wad_file.h"
+#include "render/assets/wad_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -59,11 +59,12 @@ int main()
         }
     for (int f = 0; f < 2; ++f)
         printf("unpack %s: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n", names[f], files[f].entry_count(),
-               bytes[f] / 1e6, best_ms[f], bytes[f] / 1e6 / (best_ms[f] / 1000));
+            bytes[f] / 1e6, best_ms[f], bytes[f] / 1e6 / (best_ms[f] / 1000));
     const uint64_t all_bytes = bytes[0] + bytes[1];
     const double all_ms = best_ms[0] + best_ms[1];
-    printf("unpack: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n", files[0].entry_count() + files[1].entry_count(),
-           all_bytes / 1e6, all_ms, all_bytes / 1e6 / (all_ms / 1000));
+    printf("unpack: %u entries, %.2f MB in %.2f ms, %.0f MB/s\n",
+        files[0].entry_count() + files[1].entry_count(), all_bytes / 1e6, all_ms,
+        all_bytes / 1e6 / (all_ms / 1000));
 
     // Loading checks every block too: the time a session start spends on it.
     double best_load_ms = 1e9;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "shell/screens/screen.h"
 
 // A screen that takes one typed answer, held as a child of the screen that
 // asks. Its key handlers call mark_input_taken for the keys they use, so the

@@ -1,6 +1,6 @@
 #include "gametypes/start_menu.h"
 
-#include "shell/display.h"
+#include "shell/video/display.h"
 
 StartMenu::StartMenu() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/window.h"
+#include "shell/screens/window.h"
 
 // The start menu over the saved-games list. ESC closes it; the main loop then
 // builds a fresh one.

@@ -1,6 +1,6 @@
 #include "learning/item_record.h"
 
-#include "shell/game_clock.h"
+#include "state/game_clock.h"
 
 uint32_t record_now() { return static_cast<uint32_t>(game_now()); }
 

@@ -1,11 +1,11 @@
 #include "learning/item_registry.h"
 
+#include "base/name_hash.h"
+#include "base/random_range.h"
 #include "learning/item_filter.h"
-#include "learning/name_hash.h"
 #include "learning/review_scheduler.h"
 #include "learning/study_item.h"
 #include "learning/study_log_line.h"
-#include "shell/random_range.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,9 +15,6 @@ namespace {
 
 // A wrong answer flags the items it matches only when it matches this many or fewer.
 constexpr int flag_candidate_limit = 2;
-
-bool is_right_grade(int grade) { return grade >= 1 && grade <= 6; }
-bool is_miss_grade(int grade) { return grade >= 8 && grade <= 11; }
 
 }
 

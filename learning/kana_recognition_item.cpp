@@ -1,7 +1,7 @@
 #include "learning/kana_recognition_item.h"
 
-#include "render/euc_text.h"
-#include "render/kana_romaji_table.h"
+#include "base/euc_text.h"
+#include "base/kana_romaji_table.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "learning/kana_typing_item.h"
 
-#include "render/euc_text.h"
+#include "base/euc_text.h"
 
 KanaTypingItem::KanaTypingItem(uint16_t code)
     : character_code(code)

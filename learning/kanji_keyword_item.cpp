@@ -1,7 +1,7 @@
 #include "learning/kanji_keyword_item.h"
 
+#include "base/kana_romaji_table.h"
 #include "learning/record_text.h"
-#include "render/kana_romaji_table.h"
 
 #include <cstring>
 

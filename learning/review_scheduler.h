@@ -1,7 +1,7 @@
 #pragma once
 
 #include "learning/item_record.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 #include <cstdint>
 #include <limits>

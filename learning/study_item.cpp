@@ -1,8 +1,8 @@
 #include "learning/study_item.h"
 
+#include "base/random_range.h"
 #include "learning/study_logger.h"
-#include "shell/game_clock.h"
-#include "shell/random_range.h"
+#include "state/game_clock.h"
 
 #include <cstring>
 
@@ -59,36 +59,36 @@ const char* StudyItem::correction(const char* typed) const
     return nullptr;
 }
 
-int StudyItem::grade_answer(const char* typed) const
+AnswerGrade StudyItem::grade_answer(const char* typed) const
 {
     if (!typed)
-        return grade_missing;
+        return AnswerGrade::missing;
     if (is_exact(typed))
-        return grade_perfect;
+        return AnswerGrade::perfect;
     if (in_list_a(typed))
-        return grade_list_a;
+        return AnswerGrade::list_a;
     if (is_close(typed))
-        return grade_close;
+        return AnswerGrade::close;
     if (close_to_list_a(typed))
-        return grade_close_to_list_a;
+        return AnswerGrade::close_to_list_a;
     if (in_list_b(typed))
-        return grade_list_b;
+        return AnswerGrade::list_b;
     if (close_to_list_b(typed))
-        return grade_close_to_list_b;
+        return AnswerGrade::close_to_list_b;
     if (is_ambiguous(typed))
-        return grade_ambiguous;
+        return AnswerGrade::ambiguous;
     if (is_unacceptable(typed))
-        return grade_unacceptable;
+        return AnswerGrade::unacceptable;
     if (in_list_c(typed))
-        return grade_list_c;
+        return AnswerGrade::list_c;
     if (close_to_list_c(typed))
-        return grade_close_to_list_c;
-    return grade_incorrect;
+        return AnswerGrade::close_to_list_c;
+    return AnswerGrade::incorrect;
 }
 
-int StudyItem::grade_and_log(const char* typed)
+AnswerGrade StudyItem::grade_and_log(const char* typed)
 {
-    const int grade = grade_answer(typed);
+    const AnswerGrade grade = grade_answer(typed);
     if (study_logger)
         study_logger->write_log_line(game_now(), this, typed, grade, -1, 2);
     return grade;

@@ -1,21 +1,34 @@
 #pragma once
 
-// Grades of a typed answer; 1 to 6 are accepted answers, 8 to 11 misses.
-enum AnswerGrade {
-    grade_missing = 0,
-    grade_perfect = 1,
-    grade_close = 2,
-    grade_list_a = 3,
-    grade_close_to_list_a = 4,
-    grade_list_b = 5,
-    grade_close_to_list_b = 6,
-    grade_ambiguous = 7,
-    grade_unacceptable = 8,
-    grade_incorrect = 9,
-    grade_list_c = 10,
-    grade_close_to_list_c = 11,
+// Grades of a typed answer; 1 to 6 are accepted answers, 8 to 11 misses. The study logs
+// carry them as codes, the tests and tables as these numbers.
+enum class AnswerGrade : int {
+    missing = 0,
+    perfect = 1,
+    close = 2,
+    list_a = 3,
+    close_to_list_a = 4,
+    list_b = 5,
+    close_to_list_b = 6,
+    ambiguous = 7,
+    unacceptable = 8,
+    incorrect = 9,
+    list_c = 10,
+    close_to_list_c = 11,
 };
 constexpr int answer_grade_count = 12;
+
+constexpr int grade_number(AnswerGrade grade) { return static_cast<int>(grade); }
+// An accepted answer (perfect to close to list B).
+constexpr bool is_right_grade(AnswerGrade grade)
+{
+    return grade >= AnswerGrade::perfect && grade <= AnswerGrade::close_to_list_b;
+}
+// A miss (unacceptable to close to list C).
+constexpr bool is_miss_grade(AnswerGrade grade)
+{
+    return grade >= AnswerGrade::unacceptable && grade <= AnswerGrade::close_to_list_c;
+}
 
 // The text the study logs carry for each grade.
 extern const char* const answer_grade_codes[answer_grade_count];
@@ -59,9 +72,9 @@ public:
     virtual bool complete_answer(char*) const { return false; }
     // The text an answer box shows in place of the typed one, or null.
     virtual const char* correction(const char* typed) const;
-    virtual int grade_answer(const char* typed) const;
+    virtual AnswerGrade grade_answer(const char* typed) const;
     // Grades, and writes the answer to the study logs while a logger is set.
-    virtual int grade_and_log(const char* typed);
+    virtual AnswerGrade grade_and_log(const char* typed);
     virtual ~StudyItem() = default;
     // The item's key in the item indexes and the study logs.
     virtual const char* name() const = 0;

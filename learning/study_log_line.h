@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learning/study_item.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,6 @@ struct StudyLogLine {
     std::string deck_id;
     std::string item_name;
     std::string answer; // possibly empty
-    int grade = 0; // index into answer_grade_codes
+    AnswerGrade grade = AnswerGrade::missing; // logged as its code
     bool counted = false;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+enum class AnswerGrade : int;
+
 class StudyItem;
 
 // The part of the study-record book that study items talk to: it writes each
@@ -11,7 +13,7 @@ public:
     virtual ~StudyLogger() = default;
     // counted -1 means: take the counted flag and the kind from the item's record.
     virtual void write_log_line(
-        uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind)
+        uint64_t time, StudyItem* item, const char* answer, AnswerGrade grade, int counted, int kind)
         = 0;
     // The number of items of the deck with this id, or -1 when the book has no such deck.
     virtual int deck_item_count(const char* deck_id) const = 0;

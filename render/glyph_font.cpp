@@ -139,3 +139,12 @@ void GlyphFont::draw_glyph(int x, int y, const char* text, int size, int rotate,
     else
         used->draw(x, y);
 }
+
+bool has_glyph16(const char* text)
+{
+    if (!text || text[0] == 0 || text[1] == 0)
+        return false;
+    return glyph_font.glyph16(glyph_code(text)) != nullptr;
+}
+
+int euc_char_size(const char* text) { return has_glyph16(text) ? 2 : 1; }

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "base/euc_text.h"
 #include "render/picture.h"
 
 #include <array>
 #include <cstdint>
-
-// Key of a two-byte EUC-JP character: first byte in the low 8 bits.
-using GlyphCode = uint16_t;
-
-inline GlyphCode glyph_code(const char* text)
-{
-    return static_cast<GlyphCode>(static_cast<uint8_t>(text[0]) | static_cast<uint8_t>(text[1]) << 8);
-}
 
 // One 48x48 glyph: pixel (x, y) is bit 48y + x of the words, most significant bit first.
 struct Glyph48Record {
@@ -48,13 +41,11 @@ public:
     // later record of a code replaces the earlier one in the index. A partial record at
     // the end is dropped. Any input stream with read_u8, read_u16le, size, at_end and
     // skip_to_end will do.
-    template <typename Stream>
-    void load_glyph48_table(Stream& stream)
+    template <typename Stream> void load_glyph48_table(Stream& stream)
     {
         load_table<72>(stream, glyph48_records, glyph48_index);
     }
-    template <typename Stream>
-    void load_glyph16_table(Stream& stream)
+    template <typename Stream> void load_glyph16_table(Stream& stream)
     {
         load_table<8>(stream, glyph16_records, glyph16_index);
     }
@@ -79,8 +70,8 @@ public:
 
 private:
     template <size_t WordCount, typename Stream, typename Record>
-    static void load_table(Stream& stream, std::array<Record, max_records>& records,
-                           std::array<const Record*, 65536>& index)
+    static void load_table(
+        Stream& stream, std::array<Record, max_records>& records, std::array<const Record*, 65536>& index)
     {
         constexpr uint32_t record_size = 2 + WordCount * 4;
         uint32_t left = stream.size();
@@ -101,3 +92,8 @@ private:
 };
 
 extern GlyphFont glyph_font;
+
+// True when the 16x16 table has a glyph for the two bytes at text (never across a 0 byte).
+bool has_glyph16(const char* text);
+// 2 when has_glyph16 holds at text, else 1: the step by which window text advances.
+int euc_char_size(const char* text);

@@ -1,6 +1,6 @@
 #include "render/interface_pictures.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "render/glyph_font.h"
 #include "render/sprite_sheet.h"
 #include "render/text_font.h"
@@ -45,13 +45,13 @@ namespace {
 void decode_entry(uint32_t i, Picture* const* pictures, uint32_t count)
 {
     if (WadEntryStream* stream = open_interface_entry(i))
-        decode_sprite_sheet(pictures, *stream, 0, count);
+        (void)decode_sprite_sheet(pictures, *stream, 0, count);
 }
 
 void decode_entry(uint32_t i, Picture& picture)
 {
     if (WadEntryStream* stream = open_interface_entry(i))
-        decode_first_frame(picture, *stream);
+        (void)decode_first_frame(picture, *stream);
 }
 
 } // namespace
@@ -105,8 +105,9 @@ void build_glyph_tables()
 
 void build_interface_resources()
 {
+    // Without the file the pictures stay empty; start-up has refused to go on before this.
     if (!interface_wad.loaded())
-        load_interface_wad();
+        (void)load_interface_wad();
     load_interface_graphics();
     build_glyph_tables();
 }

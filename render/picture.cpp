@@ -1,7 +1,6 @@
 #include "render/picture.h"
 
-#include "shell/display.h"
-#include "shell/settings.h"
+#include "render/draw_target.h"
 
 #include <cstring>
 #include <limits>
@@ -9,7 +8,7 @@
 namespace {
 
 // Largest side of a picture; SDL's rectangles hold 16-bit sizes.
-constexpr int kMaxSide = 16384;
+constexpr int max_side = 16384;
 
 bool fits_int16(int value)
 {
@@ -57,14 +56,19 @@ SurfaceHandle argb_copy(SDL_Surface* source)
 
 } // namespace
 
-bool opaque_pictures_forced() { return settings.word(Settings::picture_format_word) != 0; }
+namespace {
+bool pictures_forced_opaque = false;
+}
+
+bool opaque_pictures_forced() { return pictures_forced_opaque; }
+void set_opaque_pictures_forced(bool forced) { pictures_forced_opaque = forced; }
 
 SurfaceHandle make_surface(int width, int height, bool with_alpha)
 {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    if (width <= 0 || height <= 0 || width > max_side || height > max_side)
         return nullptr;
     SurfaceHandle surface(SDL_CreateRGBSurface(
-        SDL_SWSURFACE, width, height, 32, kRedMask, kGreenMask, kBlueMask, with_alpha ? kAlphaMask : 0));
+        SDL_SWSURFACE, width, height, 32, red_mask, green_mask, blue_mask, with_alpha ? alpha_mask : 0));
     if (surface && !with_alpha)
         SDL_SetAlpha(surface.get(), 0, SDL_ALPHA_OPAQUE);
     return surface;
@@ -164,8 +168,9 @@ ScreenPicture::ScreenPicture()
 
 void ScaledPicture::prepare()
 {
-    upscale_2x(twice_, *this);
-    upscale_2x(four_times_, twice_);
+    // An empty picture has empty enlargements.
+    (void)upscale_2x(twice_, *this);
+    (void)upscale_2x(four_times_, twice_);
     convert_to_display_format();
     twice_.convert_to_display_format();
     four_times_.convert_to_display_format();
@@ -244,7 +249,7 @@ bool upscale_2x(Picture& destination, const Picture& source)
     destination.free_surface();
     const int w = source.width();
     const int h = source.height();
-    if (w == 0 || h == 0 || w * 2 > kMaxSide || h * 2 > kMaxSide)
+    if (w == 0 || h == 0 || w * 2 > max_side || h * 2 > max_side)
         return true;
     destination.create(2 * w, 2 * h, true);
     SurfaceHandle copy = argb_copy(source.surface());

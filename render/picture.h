@@ -1,38 +1,14 @@
 #pragma once
 
-#include <SDL/SDL.h>
+#include "render/surface.h"
 
 #include <cstdint>
 #include <memory>
 
-// Frees an SDL surface when its owner lets go of it.
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Row y of a 32-bit surface.
-inline uint32_t* pixel_row(SDL_Surface* surface, int y)
-{
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-}
-
-// The two colours of glyph and font pictures: ink and the opaque paper around it.
-constexpr uint32_t glyph_ink = 0xFFFFFFFF;
-constexpr uint32_t glyph_paper = 0xFF000000;
-
-// Pixel masks of every 32-bit picture: alpha 24-31, red 16-23, green 8-15, blue 0-7.
-constexpr uint32_t kRedMask = 0x00FF0000;
-constexpr uint32_t kGreenMask = 0x0000FF00;
-constexpr uint32_t kBlueMask = 0x000000FF;
-constexpr uint32_t kAlphaMask = 0xFF000000;
-
-// A new software surface of width x height at 32 bits; without alpha the alpha mask is 0
-// and blending is off. Null for an empty or too large size.
-SurfaceHandle make_surface(int width, int height, bool with_alpha);
-
-// Whether Settings word 3 turns every per-pixel alpha picture opaque.
+// Whether every per-pixel alpha picture is made opaque (the picture-format setting); the
+// settings owner keeps it up to date.
 bool opaque_pictures_forced();
+void set_opaque_pictures_forced(bool forced);
 
 // The owner of one 32-bit surface (none while the picture is empty).
 class Picture {
@@ -181,8 +157,8 @@ private:
 
 // Makes the destination a 2x enlargement of the source, odd rows and columns halfway
 // between their neighbours; an empty source leaves the destination empty.
-bool upscale_2x(Picture& destination, const Picture& source);
+[[nodiscard]] bool upscale_2x(Picture& destination, const Picture& source);
 
 // Fills the destination with the source turned a quarter turn clockwise; false, touching
 // nothing, unless the destination is the source's size turned.
-bool rotate_quarter_turn(Picture& destination, const Picture& source);
+[[nodiscard]] bool rotate_quarter_turn(Picture& destination, const Picture& source);

@@ -18,8 +18,7 @@ constexpr uint32_t max_side = 16384;
 constexpr uint64_t max_pixels = uint64_t(1) << 26;
 
 // Reads the sheet's bytes, refusing to run past the stream's end.
-template <typename Stream>
-class SheetReader {
+template <typename Stream> class SheetReader {
 public:
     explicit SheetReader(Stream& stream)
         : stream_(stream)
@@ -74,9 +73,9 @@ private:
 };
 
 // Gives each picture a width x height surface with alpha; false, all empty, on failure.
-bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
+[[nodiscard]] bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
 // Unlocks the pictures, then prepares them, or frees them when the stream ended early.
-bool finish_frames(Picture* const* pictures, uint32_t count, bool complete);
+[[nodiscard]] bool finish_frames(Picture* const* pictures, uint32_t count, bool complete);
 void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 
 } // namespace sprite_sheet_detail
@@ -85,7 +84,8 @@ void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 // first + k) and prepares each. False, with every picture left empty, when the sheet has
 // fewer frames or is damaged (a bad header, a palette over 256, a stream that ends early).
 template <typename Stream>
-bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
+[[nodiscard]] bool decode_sprite_sheet(
+    Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
 {
     using namespace sprite_sheet_detail;
     SheetReader<Stream> reader(sheet);
@@ -101,7 +101,8 @@ bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first
     if (count == 0)
         return true;
     const uint64_t frame_pixels = uint64_t(width) * height;
-    if (width == 0 || height == 0 || width > max_side || height > max_side || frame_pixels * count > max_pixels)
+    if (width == 0 || height == 0 || width > max_side || height > max_side
+        || frame_pixels * count > max_pixels)
         return false;
     const uint32_t palette_size = reader.u32();
     if (palette_size > 256 || !reader.has(uint64_t(4) * palette_size))
@@ -155,14 +156,13 @@ bool decode_sprite_sheet(Picture* const* pictures, Stream& sheet, uint32_t first
 }
 
 template <typename Stream>
-bool decode_sheet_frame(Picture& picture, Stream& sheet, uint32_t frame)
+[[nodiscard]] bool decode_sheet_frame(Picture& picture, Stream& sheet, uint32_t frame)
 {
-    Picture* pictures[1] = {&picture};
+    Picture* pictures[1] = { &picture };
     return decode_sprite_sheet(pictures, sheet, frame, 1);
 }
 
-template <typename Stream>
-bool decode_first_frame(Picture& picture, Stream& sheet)
+template <typename Stream> [[nodiscard]] bool decode_first_frame(Picture& picture, Stream& sheet)
 {
     return decode_sheet_frame(picture, sheet, 0);
 }

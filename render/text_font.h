@@ -20,8 +20,7 @@ public:
     // shorter than its font leaves the missing words 0.
 
     // Reads the 1,024 words of the 16x16 ASCII font.
-    template <typename Stream>
-    void load_ascii_font(Stream& stream)
+    template <typename Stream> void load_ascii_font(Stream& stream)
     {
         read_words(stream, ascii_font_rows, 1024);
     }
@@ -32,8 +31,7 @@ public:
     void build_ascii_pictures();
     // Reads the proportional font: per character a width, then 16 rows. Widths above
     // 32 pixels (a row word holds 32) are cut to 32.
-    template <typename Stream>
-    void load_prop_font(Stream& stream)
+    template <typename Stream> void load_prop_font(Stream& stream)
     {
         uint32_t words[128 * 17];
         read_words(stream, words, 128 * 17);
@@ -57,8 +55,7 @@ public:
     uint32_t ascii_outline_cells[256][32] = {};
 
 private:
-    template <typename Stream>
-    static void read_words(Stream& stream, uint32_t* words, uint32_t count)
+    template <typename Stream> static void read_words(Stream& stream, uint32_t* words, uint32_t count)
     {
         const uint32_t available = std::min(count, stream.size() / 4);
         for (uint32_t i = 0; i < available; ++i)

@@ -4,8 +4,11 @@
 #include "learning/starter_vocabulary_item.h"
 #include "learning/study_logger.h"
 #include "learning_fixtures.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -16,14 +19,18 @@ protected:
 
 TEST_F(EnglishAnswerItemTest, AnswerTexts)
 {
-    const KanjiRecord hyphenated { "\xCB\xFC", "\xA5\xDE\xA5\xF3", empty_list(), "ten-thousand", empty_list(),
+    const std::string man = euc("万");
+    const std::string kata_man = euc("マン");
+    const KanjiRecord hyphenated { man.c_str(), kata_man.c_str(), empty_list(), "ten-thousand", empty_list(),
         empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem item(&hyphenated);
     EXPECT_STREQ(item.answer(), "ten-thousand");
     EXPECT_STREQ(item.answer_key(), "tenthousand");
     EXPECT_STREQ(item.answer_shown(), "ten thousand");
 
-    const KanjiRecord single { "\xB0\xEC", "\xA5\xA4\xA5\xC1", empty_list(), "one", empty_list(),
+    const std::string ichi = euc("一");
+    const std::string kata_ichi = euc("イチ");
+    const KanjiRecord single { ichi.c_str(), kata_ichi.c_str(), empty_list(), "one", empty_list(),
         empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem plain(&single);
     EXPECT_EQ(plain.answer_shown(), nullptr);
@@ -35,7 +42,8 @@ TEST_F(EnglishAnswerItemTest, Corrections)
     const char* const synonyms[] = { "blue-green" };
     const char* const near[] = { "green" };
     const VocabularyCategory colors { "Thing Describer", "colors" };
-    const StarterVocabularyRecord record { &colors, "\xA4\xA2\xA4\xAA", "sky-blue", text_list(synonyms),
+    const std::string hira_ao = euc("あお");
+    const StarterVocabularyRecord record { &colors, hira_ao.c_str(), "sky-blue", text_list(synonyms),
         text_list(near), empty_list(), 0 };
     const StarterVocabularyItem item(&record);
     const struct {
@@ -67,8 +75,10 @@ TEST_F(EnglishAnswerItemTest, Corrections)
 
 TEST_F(EnglishAnswerItemTest, ComparisonsNeverReadPastEitherText)
 {
-    const KanjiRecord record { "\xB0\xEC", "\xA5\xA4\xA5\xC1", empty_list(), "ab", empty_list(), empty_list(),
-        empty_list(), empty_list(), empty_list() };
+    const std::string ichi = euc("一");
+    const std::string kata_ichi = euc("イチ");
+    const KanjiRecord record { ichi.c_str(), kata_ichi.c_str(), empty_list(), "ab", empty_list(),
+        empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem item(&record);
     const struct {
         const char* expected;

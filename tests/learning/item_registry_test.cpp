@@ -256,7 +256,7 @@ StudyLogLine log_line(
     line.deck_id = "fake";
     line.item_name = name;
     line.answer = answer;
-    line.grade = grade;
+    line.grade = static_cast<AnswerGrade>(grade);
     line.counted = counted;
     return line;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/random_range.h"
+#include "base/seams.h"
 #include "learning/study_item.h"
 #include "learning/study_tables.h"
-#include "shell/game_clock.h"
-#include "shell/random_range.h"
-#include "shell/seams.h"
-#include "shell/settings.h"
+#include "state/game_clock.h"
+#include "state/settings.h"
 
 #include <cstring>
 #include <ctime>

@@ -20,6 +20,7 @@
 #include "learning/word_meaning_item.h"
 #include "learning/word_reading_item.h"
 #include "learning_fixtures.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,43 +30,43 @@
 namespace {
 
 // EUC-JP texts of the fixtures.
-const char* const man = "\xCB\xFC"; // 万
-const char* const ichi = "\xB0\xEC"; // 一
-const char* const ichi_tsu = "\xB0\xEC\xA4\xC4"; // 一つ
-const char* const shita = "\xB2\xBC"; // 下
-const char* const manichi = "\xCB\xFC\xB0\xEC"; // 万一
-const char* const nana_kanji = "\xBC\xB7"; // 七
-const char* const kata_man = "\xA5\xDE\xA5\xF3"; // マン
-const char* const kata_ban = "\xA5\xD0\xA5\xF3"; // バン
-const char* const kata_ichi = "\xA5\xA4\xA5\xC1"; // イチ
-const char* const kata_manichi = "\xA5\xDE\xA5\xF3\xA5\xA4\xA5\xC1"; // マンイチ
-const char* const kata_hito = "\xA5\xD2\xA5\xC8"; // ヒト
-const char* const kata_hitotsu = "\xA5\xD2\xA5\xC8\xA5\xC4"; // ヒトツ
-const char* const kata_shichi = "\xA5\xB7\xA5\xC1"; // シチ
-const char* const kata_nana = "\xA5\xCA\xA5\xCA"; // ナナ
-const char* const kata_shita = "\xA5\xB7\xA5\xBF"; // シタ
-const char* const kata_shimo = "\xA5\xB7\xA5\xE2"; // シモ
-const char* const kata_moto = "\xA5\xE2\xA5\xC8"; // モト
-const char* const kata_kore = "\xA5\xB3\xA5\xEC"; // コレ
-const char* const kata_kono = "\xA5\xB3\xA5\xCE"; // コノ
-const char* const kata_nagero = "\xA5\xCA\xA5\xB2\xA5\xED"; // ナゲロ
-const char* const kata_nagete = "\xA5\xCA\xA5\xB2\xA5\xC6"; // ナゲテ
-const char* const kata_ou = "\xA5\xAA\xA5\xA6"; // オウ
-const char* const kata_arcade = "\xA5\xA2\xA1\xBC\xA5\xB1\xA1\xBC\xA5\xC9"; // アーケード
-const char* const kata_tsu = "\xA5\xC4"; // ツ
-const char* const small_tsu = "\xA5\xC3"; // ッ
-const char* const hira_shi = "\xA4\xB7"; // し
-const char* const hira_n = "\xA4\xF3"; // ん
-const char* const hira_hito = "\xA4\xD2\xA4\xC8"; // ひと
-const char* const hira_manichi = "\xA4\xDE\xA4\xF3\xA4\xA4\xA4\xC1"; // まんいち
-const char* const hira_ou = "\xA4\xAA\xA4\xA6"; // おう
-const char* const hira_ao = "\xA4\xA2\xA4\xAA"; // あお
-const char* const hira_noroi = "\xA4\xCE\xA4\xED\xA4\xA4"; // のろい
-const char* const hira_a = "\xA4\xA2"; // あ
-const char* const seyo = "\xA4\xBB\xA4\xE8"; // せよ
-const char* const shite = "\xA4\xB7\xA4\xC6"; // して
-const char* const wide_a = "\xA3\xE1"; // ａ
-const char* const wide_ka = "\xA3\xEB\xA3\xE1"; // ｋａ
+const std::string man = euc("万");
+const std::string ichi = euc("一");
+const std::string ichi_tsu = euc("一つ");
+const std::string shita = euc("下");
+const std::string manichi = euc("万一");
+const std::string nana_kanji = euc("七");
+const std::string kata_man = euc("マン");
+const std::string kata_ban = euc("バン");
+const std::string kata_ichi = euc("イチ");
+const std::string kata_manichi = euc("マンイチ");
+const std::string kata_hito = euc("ヒト");
+const std::string kata_hitotsu = euc("ヒトツ");
+const std::string kata_shichi = euc("シチ");
+const std::string kata_nana = euc("ナナ");
+const std::string kata_shita = euc("シタ");
+const std::string kata_shimo = euc("シモ");
+const std::string kata_moto = euc("モト");
+const std::string kata_kore = euc("コレ");
+const std::string kata_kono = euc("コノ");
+const std::string kata_nagero = euc("ナゲロ");
+const std::string kata_nagete = euc("ナゲテ");
+const std::string kata_ou = euc("オウ");
+const std::string kata_arcade = euc("アーケード");
+const std::string kata_tsu = euc("ツ");
+const std::string small_tsu = euc("ッ");
+const std::string hira_shi = euc("し");
+const std::string hira_n = euc("ん");
+const std::string hira_hito = euc("ひと");
+const std::string hira_manichi = euc("まんいち");
+const std::string hira_ou = euc("おう");
+const std::string hira_ao = euc("あお");
+const std::string hira_noroi = euc("のろい");
+const std::string hira_a = euc("あ");
+const std::string seyo = euc("せよ");
+const std::string shite = euc("して");
+const std::string wide_a = euc("ａ");
+const std::string wide_ka = euc("ｋａ");
 
 struct GradeCase {
     const char* typed;
@@ -75,7 +76,7 @@ struct GradeCase {
 void expect_grades(const StudyItem& item, const std::vector<GradeCase>& cases)
 {
     for (const GradeCase& c : cases)
-        EXPECT_EQ(item.grade_answer(c.typed), c.grade)
+        EXPECT_EQ(grade_number(item.grade_answer(c.typed)), c.grade)
             << item.deck_id() << ": " << (c.typed ? c.typed : "(null)");
 }
 
@@ -86,11 +87,11 @@ protected:
 
 TEST_F(StudyItemTest, KanjiKeywordGrades)
 {
-    const char* const other_readings[] = { kata_ban };
+    const char* const other_readings[] = { kata_ban.c_str() };
     const char* const synonyms[] = { "10,000", "10000" };
     const char* const meanings[] = { "myriad" };
-    const KanjiRecord record { man, kata_man, text_list(other_readings), "ten-thousand", text_list(synonyms),
-        text_list(meanings), empty_list(), empty_list(), empty_list() };
+    const KanjiRecord record { man.c_str(), kata_man.c_str(), text_list(other_readings), "ten-thousand",
+        text_list(synonyms), text_list(meanings), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem item(&record);
     expect_grades(item,
         {
@@ -118,14 +119,14 @@ TEST_F(StudyItemTest, KanjiKeywordGrades)
             { "", 9 },
         });
     EXPECT_TRUE(item.accepts_romaji());
-    EXPECT_STREQ(item.name(), man);
+    EXPECT_STREQ(item.name(), man.c_str());
     EXPECT_STREQ(item.deck_id(), "kanjikey");
 }
 
 TEST_F(StudyItemTest, ShortKeywordTolerance)
 {
-    const KanjiRecord record { ichi, kata_ichi, empty_list(), "echo", empty_list(), empty_list(),
-        empty_list(), empty_list(), empty_list() };
+    const KanjiRecord record { ichi.c_str(), kata_ichi.c_str(), empty_list(), "echo", empty_list(),
+        empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem item(&record);
     expect_grades(item,
         {
@@ -145,42 +146,48 @@ TEST_F(StudyItemTest, ShortKeywordTolerance)
 
 TEST_F(StudyItemTest, KanjiReadingIsExactOnly)
 {
-    const char* const other_readings[] = { kata_hito };
-    const KanjiRecord record { ichi, kata_ichi, text_list(other_readings), "one", empty_list(), empty_list(),
-        empty_list(), empty_list(), empty_list() };
+    const char* const other_readings[] = { kata_hito.c_str() };
+    const KanjiRecord record { ichi.c_str(), kata_ichi.c_str(), text_list(other_readings), "one",
+        empty_list(), empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiReadingItem item(&record);
-    expect_grades(item, { { kata_ichi, 1 }, { kata_hito, 9 }, { "ichi", 9 }, { kata_man, 9 } });
-    EXPECT_STREQ(item.name(), ichi);
+    expect_grades(
+        item, { { kata_ichi.c_str(), 1 }, { kata_hito.c_str(), 9 }, { "ichi", 9 }, { kata_man.c_str(), 9 } });
+    EXPECT_STREQ(item.name(), ichi.c_str());
     EXPECT_STREQ(item.deck_id(), "readings");
     EXPECT_FALSE(item.accepts_romaji());
 }
 
 TEST_F(StudyItemTest, WordReadingGrades)
 {
-    const WordRecord hinted { ichi_tsu, hira_hito, kata_hito, kata_hitotsu, "one thing", "", "one thing", "",
-        empty_list(), "one-thing", empty_list(), 0 };
+    const WordRecord hinted { ichi_tsu.c_str(), hira_hito.c_str(), kata_hito.c_str(), kata_hitotsu.c_str(),
+        "one thing", "", "one thing", "", empty_list(), "one-thing", empty_list(), 0 };
     const WordKanjiReadingItem kanji_part(&hinted, "specread");
-    expect_grades(
-        kanji_part, { { kata_hito, 1 }, { kata_hitotsu, 3 }, { "hito", 9 }, { kata_ichi, 9 }, { "", 9 } });
+    expect_grades(kanji_part,
+        { { kata_hito.c_str(), 1 }, { kata_hitotsu.c_str(), 3 }, { "hito", 9 }, { kata_ichi.c_str(), 9 },
+            { "", 9 } });
 
-    const char* const others[] = { kata_shimo, kata_moto };
-    const WordRecord unhinted { shita, nullptr, kata_shita, kata_shita, nullptr, nullptr, "below", "",
-        text_list(others), "below", empty_list(), 3 };
+    const char* const others[] = { kata_shimo.c_str(), kata_moto.c_str() };
+    const WordRecord unhinted { shita.c_str(), nullptr, kata_shita.c_str(), kata_shita.c_str(), nullptr,
+        nullptr, "below", "", text_list(others), "below", empty_list(), 3 };
     const WordKanjiReadingItem with_others(&unhinted, "nhspecrd");
-    expect_grades(with_others, { { kata_shita, 1 }, { kata_shimo, 3 }, { kata_moto, 3 }, { "shita", 9 } });
+    expect_grades(with_others,
+        { { kata_shita.c_str(), 1 }, { kata_shimo.c_str(), 3 }, { kata_moto.c_str(), 3 }, { "shita", 9 } });
     EXPECT_STREQ(with_others.deck_id(), "nhspecrd");
 
-    const char* const readings[] = { kata_nana, kata_nana };
-    const WordReadingRecord reading_record { nana_kanji, kata_shichi, kata_shichi, text_list(readings), 5 };
+    const char* const readings[] = { kata_nana.c_str(), kata_nana.c_str() };
+    const WordReadingRecord reading_record { nana_kanji.c_str(), kata_shichi.c_str(), kata_shichi.c_str(),
+        text_list(readings), 5 };
     const WordReadingItem whole(&reading_record);
-    expect_grades(whole, { { kata_shichi, 1 }, { kata_nana, 3 }, { "nana", 9 }, { kata_hito, 9 } });
+    expect_grades(whole,
+        { { kata_shichi.c_str(), 1 }, { kata_nana.c_str(), 3 }, { "nana", 9 }, { kata_hito.c_str(), 9 } });
 }
 
 TEST_F(StudyItemTest, WordMeaningGrades)
 {
     const char* const accepted[] = { "just-in-case", "contingency" };
-    const WordRecord record { manichi, hira_manichi, kata_manichi, kata_manichi, "just in case", "",
-        "just in case", "", empty_list(), "just-in-case", text_list(accepted), 40 };
+    const WordRecord record { manichi.c_str(), hira_manichi.c_str(), kata_manichi.c_str(),
+        kata_manichi.c_str(), "just in case", "", "just in case", "", empty_list(), "just-in-case",
+        text_list(accepted), 40 };
     const WordMeaningItem item(&record, "specmean");
     expect_grades(item,
         {
@@ -200,7 +207,7 @@ TEST_F(StudyItemTest, WordMeaningGrades)
 
 TEST_F(StudyItemTest, KanaRecognitionGrades)
 {
-    const KanaRecognitionRecord shi { hira_shi, "shi" };
+    const KanaRecognitionRecord shi { hira_shi.c_str(), "shi" };
     const KanaRecognitionItem hiragana(&shi, "hiraroma");
     expect_grades(hiragana,
         {
@@ -214,13 +221,13 @@ TEST_F(StudyItemTest, KanaRecognitionGrades)
             { "", 9 },
         });
     EXPECT_TRUE(hiragana.accepts_romaji());
-    EXPECT_STREQ(hiragana.name(), hira_shi);
+    EXPECT_STREQ(hiragana.name(), hira_shi.c_str());
 
-    const KanaRecognitionRecord n { hira_n, "n" };
+    const KanaRecognitionRecord n { hira_n.c_str(), "n" };
     const KanaRecognitionItem final_n(&n, "hiraroma");
     expect_grades(final_n, { { "n", 1 }, { "nn", 6 }, { "n'", 6 }, { "na", 9 } });
 
-    const KanaRecognitionRecord tsu { kata_tsu, "tsu" };
+    const KanaRecognitionRecord tsu { kata_tsu.c_str(), "tsu" };
     const KanaRecognitionItem katakana(&tsu, "kataroma");
     expect_grades(katakana, { { "tsu", 1 }, { "tu", 6 }, { "tsuu", 9 }, { "ts", 9 } });
     EXPECT_STREQ(katakana.deck_id(), "kataroma");
@@ -237,55 +244,58 @@ TEST_F(StudyItemTest, LongTypedTextsFindNoMatch)
             text += "kya";
         return text;
     }();
-    const KanjiRecord record { "\xB0\xEC", "\xA5\xA4\xA5\xC1", empty_list(), "one", empty_list(),
+    const KanjiRecord record { ichi.c_str(), kata_ichi.c_str(), empty_list(), "one", empty_list(),
         empty_list(), empty_list(), empty_list(), empty_list() };
     const KanjiKeywordItem keyword(&record);
-    const KanaRecognitionRecord a { "\xA4\xA2", "a" };
+    const KanaRecognitionRecord a { hira_a.c_str(), "a" };
     const KanaRecognitionItem kana(&a, "hiraroma");
     for (const std::string& typed : { letters, syllables }) {
-        EXPECT_EQ(keyword.grade_answer(typed.c_str()), 9);
-        EXPECT_EQ(kana.grade_answer(typed.c_str()), 9);
+        EXPECT_EQ(keyword.grade_answer(typed.c_str()), AnswerGrade::incorrect);
+        EXPECT_EQ(kana.grade_answer(typed.c_str()), AnswerGrade::incorrect);
     }
 }
 
 TEST_F(StudyItemTest, ExactOnlyMaterials)
 {
-    const HiraganaSyllableRecord syllable { hira_a, "a" };
+    const HiraganaSyllableRecord syllable { hira_a.c_str(), "a" };
     expect_grades(HiraganaSyllableItem(&syllable), { { "a", 1 }, { "A", 9 }, { "aa", 9 }, { "", 9 } });
 
-    const KanaSoundRecord sound { wide_a, "a", "ah" };
-    expect_grades(KanaSoundItem(&sound), { { "a", 1 }, { wide_a, 9 } });
+    const KanaSoundRecord sound { wide_a.c_str(), "a", "ah" };
+    expect_grades(KanaSoundItem(&sound), { { "a", 1 }, { wide_a.c_str(), 9 } });
 
     KanaRow row {};
-    row.full_width_romaji = wide_ka;
+    row.full_width_romaji = wide_ka.c_str();
     row.romaji = "ka";
     expect_grades(KanaIntroItem(&row), { { "ka", 1 }, { "kka", 9 }, { "k", 9 } });
 
-    const HiraganaWordRecord hiragana_word { hira_ou, kata_ou, "king" };
-    expect_grades(HiraganaFillItem(&hiragana_word), { { kata_ou, 1 }, { hira_ou, 9 }, { "ou", 9 } });
-
-    const LoanwordRecord loanword { kata_arcade, kata_arcade, "arcade" };
-    expect_grades(KatakanaFillItem(&loanword), { { kata_arcade, 1 }, { "arcade", 9 } });
+    const HiraganaWordRecord hiragana_word { hira_ou.c_str(), kata_ou.c_str(), "king" };
     expect_grades(
-        LoanwordFillItem(&loanword), { { "arcade", 1 }, { "arcdae", 9 }, { "ar", 9 }, { kata_arcade, 9 } });
+        HiraganaFillItem(&hiragana_word), { { kata_ou.c_str(), 1 }, { hira_ou.c_str(), 9 }, { "ou", 9 } });
 
-    const VerbFormRecord verb { seyo, shite, kata_nagero, kata_nagete };
-    expect_grades(VerbFormItem(&verb), { { kata_nagete, 1 }, { kata_nagero, 9 }, { "nagete", 9 } });
+    const LoanwordRecord loanword { kata_arcade.c_str(), kata_arcade.c_str(), "arcade" };
+    expect_grades(KatakanaFillItem(&loanword), { { kata_arcade.c_str(), 1 }, { "arcade", 9 } });
+    expect_grades(LoanwordFillItem(&loanword),
+        { { "arcade", 1 }, { "arcdae", 9 }, { "ar", 9 }, { kata_arcade.c_str(), 9 } });
 
-    expect_grades(RomajiEntryItem(small_tsu, "xtu"), { { "xtu", 1 }, { "xtsu", 9 }, { "xt", 9 } });
+    const VerbFormRecord verb { seyo.c_str(), shite.c_str(), kata_nagero.c_str(), kata_nagete.c_str() };
+    expect_grades(
+        VerbFormItem(&verb), { { kata_nagete.c_str(), 1 }, { kata_nagero.c_str(), 9 }, { "nagete", 9 } });
 
-    const KanaTypingItem key(static_cast<uint16_t>(0xA5 | (0xC4 << 8)));
-    expect_grades(key, { { kata_tsu, 1 }, { "tsu", 9 } });
-    EXPECT_STREQ(key.answer(), kata_tsu);
-    EXPECT_STREQ(key.name(), kata_tsu);
+    expect_grades(RomajiEntryItem(small_tsu.c_str(), "xtu"), { { "xtu", 1 }, { "xtsu", 9 }, { "xt", 9 } });
+
+    const KanaTypingItem key(static_cast<uint16_t>(0xA5 | (0xC4 << 8))); // ツ
+    expect_grades(key, { { kata_tsu.c_str(), 1 }, { "tsu", 9 } });
+    EXPECT_STREQ(key.answer(), kata_tsu.c_str());
+    EXPECT_STREQ(key.name(), kata_tsu.c_str());
 }
 
 TEST_F(StudyItemTest, GrammarFormGrades)
 {
-    const char* const others[] = { kata_kono };
-    const GrammarFormRecord record { "this thing [by me]", nullptr, kata_kore, text_list(others), 0 };
+    const char* const others[] = { kata_kono.c_str() };
+    const GrammarFormRecord record { "this thing [by me]", nullptr, kata_kore.c_str(), text_list(others), 0 };
     const GrammarFormItem item(&record, "gramform");
-    expect_grades(item, { { kata_kore, 1 }, { kata_kono, 3 }, { "kore", 9 }, { kata_nana, 9 } });
+    expect_grades(item,
+        { { kata_kore.c_str(), 1 }, { kata_kono.c_str(), 3 }, { "kore", 9 }, { kata_nana.c_str(), 9 } });
 }
 
 TEST_F(StudyItemTest, VocabularyGrades)
@@ -293,8 +303,8 @@ TEST_F(StudyItemTest, VocabularyGrades)
     const VocabularyCategory colors { "Thing Describer", "colors" };
     const char* const synonyms[] = { "bluegreen", "blue-green" };
     const char* const near[] = { "green" };
-    const StarterVocabularyRecord record { &colors, hira_ao, "blue", text_list(synonyms), text_list(near),
-        empty_list(), 0 };
+    const StarterVocabularyRecord record { &colors, hira_ao.c_str(), "blue", text_list(synonyms),
+        text_list(near), empty_list(), 0 };
     const StarterVocabularyItem item(&record);
     expect_grades(item,
         {
@@ -316,7 +326,7 @@ TEST_F(StudyItemTest, VocabularyGrades)
 
     const char* const primer_synonyms[] = { "spell" };
     const char* const primer_others[] = { "hex" };
-    const HiraganaPrimerRecord primer { hira_noroi, "curse", text_list(primer_synonyms),
+    const HiraganaPrimerRecord primer { hira_noroi.c_str(), "curse", text_list(primer_synonyms),
         text_list(primer_others) };
     const PrimerWordItem primer_item(&primer, "simphira");
     expect_grades(primer_item,
@@ -340,9 +350,10 @@ public:
     };
 
     void write_log_line(
-        uint64_t time, StudyItem* item, const char* answer, int grade, int counted, int kind) override
+        uint64_t time, StudyItem* item, const char* answer, AnswerGrade grade, int counted, int kind) override
     {
-        calls.push_back({ time, item, answer ? answer : "", answer == nullptr, grade, counted, kind });
+        calls.push_back(
+            { time, item, answer ? answer : "", answer == nullptr, grade_number(grade), counted, kind });
     }
     int deck_item_count(const char* deck_id) const override
     {
@@ -373,9 +384,9 @@ protected:
 TEST_F(StudyItemLoggingTest, GradeAndLogWritesOneLineThroughTheLogger)
 {
     FakeItem item("item", { "yes" });
-    EXPECT_EQ(item.grade_and_log("yes"), 1);
-    EXPECT_EQ(item.grade_and_log("no"), 9);
-    EXPECT_EQ(item.grade_and_log(nullptr), 0);
+    EXPECT_EQ(item.grade_and_log("yes"), AnswerGrade::perfect);
+    EXPECT_EQ(item.grade_and_log("no"), AnswerGrade::incorrect);
+    EXPECT_EQ(item.grade_and_log(nullptr), AnswerGrade::missing);
     ASSERT_EQ(logger.calls.size(), 3u);
     EXPECT_EQ(logger.calls[0].time, 1234567u);
     EXPECT_EQ(logger.calls[0].item, &item);
@@ -388,9 +399,9 @@ TEST_F(StudyItemLoggingTest, GradeAndLogWritesOneLineThroughTheLogger)
     EXPECT_EQ(logger.calls[2].grade, 0);
 
     // grade_answer writes nothing, and nothing is written without a logger.
-    EXPECT_EQ(item.grade_answer("yes"), 1);
+    EXPECT_EQ(item.grade_answer("yes"), AnswerGrade::perfect);
     study_logger = nullptr;
-    EXPECT_EQ(item.grade_and_log("yes"), 1);
+    EXPECT_EQ(item.grade_and_log("yes"), AnswerGrade::perfect);
     EXPECT_EQ(logger.calls.size(), 3u);
 }
 
@@ -407,7 +418,7 @@ TEST_F(StudyItemLoggingTest, RandomAlternativeComesFromTheSameDeck)
     }
     EXPECT_TRUE(seen[0] && seen[1]);
 
-    const HiraganaSyllableRecord record { "\xA4\xA2", "a" };
+    const HiraganaSyllableRecord record { hira_a.c_str(), "a" };
     EXPECT_EQ(HiraganaSyllableItem(&record).pick_random_alternative(), nullptr) << "deck not in the book";
     study_logger = nullptr;
     EXPECT_EQ(asked.pick_random_alternative(), nullptr);
@@ -478,22 +489,22 @@ TEST(StudyItemTables, ItemsOverTheBuiltInTables)
     reset_learning_environment();
     ASSERT_GT(KanjiTable.count, 0);
     const KanjiRecord& one = KanjiTable.records[0];
-    ASSERT_STREQ(one.kanji, "\xB0\xEC");
+    ASSERT_STREQ(one.kanji, ichi.c_str());
     const KanjiKeywordItem keyword(&one);
     expect_grades(keyword, { { "one", 1 }, { "on", 2 }, { "ichi", 6 }, { "hitotsu", 6 }, { "ichix", 9 } });
-    expect_grades(KanjiReadingItem(&one), { { "\xA5\xA4\xA5\xC1", 1 }, { "\xA5\xD2\xA5\xC8", 9 } });
+    expect_grades(KanjiReadingItem(&one), { { kata_ichi.c_str(), 1 }, { kata_hito.c_str(), 9 } });
 
     const WordRecord* hitotsu = nullptr;
     for (int i = 0; i < SpecialWordTable.count && !hitotsu; ++i) {
-        if (std::string(SpecialWordTable.records[i].word) == "\xB0\xEC\xA4\xC4")
+        if (std::string(SpecialWordTable.records[i].word) == ichi_tsu)
             hitotsu = &SpecialWordTable.records[i];
     }
     ASSERT_NE(hitotsu, nullptr);
     const WordKanjiReadingItem reading(hitotsu, "specread");
-    expect_grades(reading, { { "\xA5\xD2\xA5\xC8", 1 }, { "\xA5\xD2\xA5\xC8\xA5\xC4", 3 } });
-    EXPECT_STREQ(reading.name(), "\xB0\xEC\xA4\xC4=\xA5\xD2\xA5\xC8");
+    expect_grades(reading, { { kata_hito.c_str(), 1 }, { kata_hitotsu.c_str(), 3 } });
+    EXPECT_STREQ(reading.name(), euc("一つ=ヒト").c_str());
 
-    const KanaRecognitionRecord* shi = find_kana(HiraganaRecognitionTable, "\xA4\xB7");
+    const KanaRecognitionRecord* shi = find_kana(HiraganaRecognitionTable, hira_shi.c_str());
     ASSERT_NE(shi, nullptr);
     expect_grades(
         KanaRecognitionItem(shi, "hiraroma"), { { "shi", 1 }, { "si", 6 }, { "siq", 6 }, { "sia", 9 } });

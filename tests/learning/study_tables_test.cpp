@@ -1,5 +1,5 @@
+#include "base/kana_romaji_table.h"
 #include "learning/study_tables.h"
-#include "render/kana_romaji_table.h"
 
 #include "tests/support/euc_text.h"
 

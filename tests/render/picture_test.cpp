@@ -1,15 +1,14 @@
 #include "render/picture.h"
 
-#include "shell/display.h"
-#include "shell/settings.h"
+#include "render/draw_target.h"
 #include "tests/render/surface_helpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t black = 0xFF000000;
+constexpr uint32_t white = 0xFFFFFFFF;
 
 class PictureTest : public testing::Test {
 protected:
@@ -17,12 +16,12 @@ protected:
     {
         target = make_target(64, 64, 0x123456);
         set_draw_target(target.get());
-        settings.set_word(Settings::picture_format_word, 0);
+        set_opaque_pictures_forced(false);
     }
     void TearDown() override
     {
         set_draw_target(nullptr);
-        settings.set_word(Settings::picture_format_word, 0);
+        set_opaque_pictures_forced(false);
     }
     SurfaceHandle target;
 };
@@ -30,20 +29,20 @@ protected:
 TEST_F(PictureTest, UpscaleBlendsOddRowsAndColumnsAndRepeatsTheEdge)
 {
     Picture source;
-    fill_picture(source, {{kBlack, kWhite}});
+    fill_picture(source, { { black, white } });
     Picture big;
     ASSERT_TRUE(upscale_2x(big, source));
     ASSERT_EQ(big.width(), 4);
     ASSERT_EQ(big.height(), 2);
     for (int y = 0; y < 2; ++y) {
-        EXPECT_EQ(pixel_at(big.surface(), 0, y), kBlack);
+        EXPECT_EQ(pixel_at(big.surface(), 0, y), black);
         EXPECT_EQ(pixel_at(big.surface(), 1, y), 0xFF7F7F7Fu);
-        EXPECT_EQ(pixel_at(big.surface(), 2, y), kWhite);
-        EXPECT_EQ(pixel_at(big.surface(), 3, y), kWhite);
+        EXPECT_EQ(pixel_at(big.surface(), 2, y), white);
+        EXPECT_EQ(pixel_at(big.surface(), 3, y), white);
     }
 
     Picture single;
-    fill_picture(single, {{0x80112233}});
+    fill_picture(single, { { 0x80112233 } });
     ASSERT_TRUE(upscale_2x(big, single));
     ASSERT_EQ(big.width(), 2);
     for (int y = 0; y < 2; ++y)
@@ -58,16 +57,16 @@ TEST_F(PictureTest, UpscaleMeanIsTakenInDoublesAndTruncated)
         uint32_t mean;
     };
     const Case cases[] = {
-        {{0, 0, 0, 1}, 0},
-        {{56, 109, 40, 23}, 56}, // 57 exactly, but the double sum falls just short
-        {{255, 255, 255, 255}, 255},
-        {{10, 20, 30, 40}, 25},
+        { { 0, 0, 0, 1 }, 0 },
+        { { 56, 109, 40, 23 }, 56 }, // 57 exactly, but the double sum falls just short
+        { { 255, 255, 255, 255 }, 255 },
+        { { 10, 20, 30, 40 }, 25 },
     };
     for (const Case& c : cases) {
         Picture source;
-        fill_picture(source, {{c.samples[0], c.samples[1]}, {c.samples[2], c.samples[3]}});
+        fill_picture(source, { { c.samples[0], c.samples[1] }, { c.samples[2], c.samples[3] } });
         Picture big;
-        upscale_2x(big, source);
+        ASSERT_TRUE(upscale_2x(big, source));
         // Output (1, 1) averages all four source pixels.
         EXPECT_EQ(pixel_at(big.surface(), 1, 1), c.mean) << c.samples[0] << " " << c.samples[1];
     }
@@ -77,16 +76,16 @@ TEST_F(PictureTest, RotateQuarterTurnClockwiseOnlyIntoTheTurnedSize)
 {
     const uint32_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6;
     Picture source;
-    fill_picture(source, {{a, b, c}, {d, e, f}});
+    fill_picture(source, { { a, b, c }, { d, e, f } });
     Picture turned(2, 3, true);
     ASSERT_TRUE(rotate_quarter_turn(turned, source));
-    const uint32_t expected[3][2] = {{d, a}, {e, b}, {f, c}};
+    const uint32_t expected[3][2] = { { d, a }, { e, b }, { f, c } };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 2; ++x)
             EXPECT_EQ(pixel_at(turned.surface(), x, y), expected[y][x]);
 
     Picture same_shape;
-    fill_picture(same_shape, {{9, 9, 9}, {9, 9, 9}});
+    fill_picture(same_shape, { { 9, 9, 9 }, { 9, 9, 9 } });
     EXPECT_FALSE(rotate_quarter_turn(same_shape, source));
     EXPECT_EQ(pixel_at(same_shape.surface(), 0, 0), 9u);
 }
@@ -95,7 +94,7 @@ TEST_F(PictureTest, MirroredPictureOffersItselfAndItsMirror)
 {
     const uint32_t a = 0xFFFF0000, b = 0xFF00FF00, c = 0xFF0000FF;
     MirroredPicture picture;
-    fill_picture(picture, {{a, b, c}});
+    fill_picture(picture, { { a, b, c } });
     picture.prepare();
     ASSERT_EQ(picture.pair().primary(), &picture);
     const Picture* mirror = picture.pair().alternate();
@@ -126,8 +125,8 @@ TEST_F(PictureTest, AnUnpreparedMirroredPictureDrawsAsEmpty)
 TEST_F(PictureTest, OwnedPairDrawsItsSecondPicture)
 {
     OwnedPicturePair pair;
-    fill_picture(pair.a(), {{0xFF0000FF}});
-    fill_picture(pair.b(), {{0xFFFF0000, 0xFFFF0000}});
+    fill_picture(pair.a(), { { 0xFF0000FF } });
+    fill_picture(pair.b(), { { 0xFFFF0000, 0xFFFF0000 } });
     EXPECT_EQ(pair.primary(), &pair.b());
     EXPECT_EQ(pair.alternate(), &pair.a());
     EXPECT_EQ(pair.width(), 2);
@@ -141,11 +140,12 @@ TEST_F(PictureTest, OwnedPairDrawsItsSecondPicture)
 TEST_F(PictureTest, ScaledPictureKeepsDisplayFormatEnlargements)
 {
     ScaledPicture picture;
-    fill_picture(picture, {{kWhite, kBlack}, {kBlack, kWhite}});
+    fill_picture(picture, { { white, black }, { black, white } });
     picture.prepare();
     EXPECT_EQ(picture.twice().width(), 4);
     EXPECT_EQ(picture.four_times().height(), 8);
-    for (const Picture* p : {static_cast<const Picture*>(&picture), &picture.twice(), &picture.four_times()})
+    for (const Picture* p :
+        { static_cast<const Picture*>(&picture), &picture.twice(), &picture.four_times() })
         EXPECT_EQ(p->surface()->format->Amask, 0u);
     picture.free_surface();
     EXPECT_EQ(picture.twice().width(), 0);
@@ -154,11 +154,11 @@ TEST_F(PictureTest, ScaledPictureKeepsDisplayFormatEnlargements)
 
 TEST_F(PictureTest, AlphaPicturesBlendUnlessTheSettingsForceOpaque)
 {
-    for (int forced : {0, 1}) {
-        settings.set_word(Settings::picture_format_word, forced);
+    for (const bool forced : { false, true }) {
+        set_opaque_pictures_forced(forced);
         SDL_FillRect(target.get(), nullptr, 0x123456);
         AlphaPicture picture;
-        fill_picture(picture, {{0x00FF0000, 0xFF00FF00}});
+        fill_picture(picture, { { 0x00FF0000, 0xFF00FF00 } });
         picture.prepare();
         EXPECT_EQ(picture.surface()->format->Amask, forced ? 0u : 0xFF000000u);
         picture.draw(0, 0);
@@ -167,7 +167,7 @@ TEST_F(PictureTest, AlphaPicturesBlendUnlessTheSettingsForceOpaque)
         EXPECT_EQ(rgb_at(target.get(), 1, 0), 0x00FF00u);
 
         Picture sheet;
-        fill_picture(sheet, {{1, 2, 3}, {0x80FF0000, 0x40000000, 6}});
+        fill_picture(sheet, { { 1, 2, 3 }, { 0x80FF0000, 0x40000000, 6 } });
         Picture cut;
         cut.init_from_sheet(sheet, 0, 1, 2, 1, true);
         ASSERT_EQ(cut.width(), 2);
@@ -187,12 +187,12 @@ TEST_F(PictureTest, DrawingIsClippedAndEmptyPicturesDrawNothing)
     picture.free_surface();
     EXPECT_EQ(rgb_at(target.get(), 0, 0), 0x123456u);
 
-    fill_picture(picture, {{kWhite, kWhite}, {kWhite, kWhite}}, false);
+    fill_picture(picture, { { white, white }, { white, white } }, false);
     picture.draw(-1, -1);
     picture.draw(63, 63);
     picture.draw(40000, -40000);
     picture.draw_part(10, 10, 1, 1, 50, 50); // only the part inside the picture
-    picture.draw_part(20, 20, 5, 5, 2, 2);   // wholly outside the picture
+    picture.draw_part(20, 20, 5, 5, 2, 2); // wholly outside the picture
     picture.draw_part(30, 30, 0, 0, -3, 2);
     EXPECT_EQ(rgb_at(target.get(), 0, 0), 0xFFFFFFu);
     EXPECT_EQ(rgb_at(target.get(), 1, 1), 0x123456u);

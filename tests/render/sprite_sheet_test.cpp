@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kClearBlue = 0x000000FF;
+constexpr uint32_t red = 0xFFFF0000;
+constexpr uint32_t clear_blue = 0x000000FF;
 
 Bytes sheet_header(uint32_t width, uint32_t height, uint32_t frames, uint32_t palette_size)
 {
@@ -21,7 +21,7 @@ Bytes sheet_header(uint32_t width, uint32_t height, uint32_t frames, uint32_t pa
 Bytes two_colour_sheet(uint32_t width, uint32_t height, uint32_t frames)
 {
     Bytes bytes = sheet_header(width, height, frames, 2);
-    bytes.raw({0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0});
+    bytes.raw({ 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0 });
     return bytes;
 }
 
@@ -39,7 +39,7 @@ Decoded decode(const Bytes& bytes, uint32_t first, uint32_t count)
     std::vector<Picture*> pointers;
     for (RawPicture& picture : pictures)
         pointers.push_back(&picture);
-    Decoded result{decode_sprite_sheet(pointers.data(), stream, first, count), {}, false};
+    Decoded result { decode_sprite_sheet(pointers.data(), stream, first, count), {}, false };
     result.stayed_inside = stream.position() <= bytes.data.size();
     for (RawPicture& picture : pictures) {
         std::vector<uint32_t> pixels;
@@ -54,16 +54,16 @@ Decoded decode(const Bytes& bytes, uint32_t first, uint32_t count)
 TEST(SpriteSheetTest, PaletteAndDirectColoursDecodeAlike)
 {
     Bytes paletted = two_colour_sheet(2, 1, 1);
-    paletted.raw({0x82, 0x01});
+    paletted.raw({ 0x82, 0x01 });
     Decoded from_palette = decode(paletted, 0, 1);
     ASSERT_TRUE(from_palette.ok);
-    EXPECT_EQ(from_palette.frames[0], (std::vector<uint32_t>{kClearBlue, kClearBlue}));
+    EXPECT_EQ(from_palette.frames[0], (std::vector<uint32_t> { clear_blue, clear_blue }));
 
     Bytes direct = sheet_header(2, 1, 1, 0);
-    direct.raw({0x02, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0});
+    direct.raw({ 0x02, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0 });
     Decoded from_direct = decode(direct, 0, 1);
     ASSERT_TRUE(from_direct.ok);
-    EXPECT_EQ(from_direct.frames[0], (std::vector<uint32_t>{kRed, kClearBlue}));
+    EXPECT_EQ(from_direct.frames[0], (std::vector<uint32_t> { red, clear_blue }));
 }
 
 TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
@@ -71,32 +71,32 @@ TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
     // 2x1 frames: a run of 3 red fills frame 0 and half of frame 1. A literal of count 0
     // is one byte, a run of count 0 two bytes (palette) and five bytes (no palette).
     Bytes bytes = two_colour_sheet(2, 1, 3);
-    bytes.raw({0x83, 0x00, 0x00, 0x80, 0x01, 0x03, 0x01, 0x01, 0x00});
+    bytes.raw({ 0x83, 0x00, 0x00, 0x80, 0x01, 0x03, 0x01, 0x01, 0x00 });
     Decoded all = decode(bytes, 0, 3);
     ASSERT_TRUE(all.ok);
-    EXPECT_EQ(all.frames[0], (std::vector<uint32_t>{kRed, kRed}));
-    EXPECT_EQ(all.frames[1], (std::vector<uint32_t>{kRed, kClearBlue}));
-    EXPECT_EQ(all.frames[2], (std::vector<uint32_t>{kClearBlue, kRed}));
+    EXPECT_EQ(all.frames[0], (std::vector<uint32_t> { red, red }));
+    EXPECT_EQ(all.frames[1], (std::vector<uint32_t> { red, clear_blue }));
+    EXPECT_EQ(all.frames[2], (std::vector<uint32_t> { clear_blue, red }));
 
     Decoded last = decode(bytes, 2, 1);
     ASSERT_TRUE(last.ok);
     EXPECT_EQ(last.frames[0], all.frames[2]);
 
     Bytes direct = sheet_header(1, 1, 1, 0);
-    direct.raw({0x80, 1, 2, 3, 4, 0x81, 0xFF, 0, 0, 0xFF});
+    direct.raw({ 0x80, 1, 2, 3, 4, 0x81, 0xFF, 0, 0, 0xFF });
     Decoded skipped = decode(direct, 0, 1);
     ASSERT_TRUE(skipped.ok);
-    EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t>{kRed}));
+    EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t> { red }));
 }
 
 TEST(SpriteSheetTest, TooFewFramesIsReportedAndDecodesNothing)
 {
     Bytes bytes = two_colour_sheet(1, 1, 4);
-    bytes.raw({0x84, 0x00});
+    bytes.raw({ 0x84, 0x00 });
     testing::internal::CaptureStderr();
     Decoded result = decode(bytes, 3, 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Not enough frames.  first:3 requested count:2 actual count:4\n");
+        "Not enough frames.  first:3 requested count:2 actual count:4\n");
     EXPECT_FALSE(result.ok);
     for (const auto& frame : result.frames)
         EXPECT_TRUE(frame.empty());
@@ -109,21 +109,24 @@ TEST(SpriteSheetTest, DamagedSheetsLeaveThePicturesEmpty)
         Bytes bytes;
     };
     Bytes truncated = two_colour_sheet(4, 4, 1);
-    truncated.raw({0x85, 0x00, 0x03, 0x01});
+    truncated.raw({ 0x85, 0x00, 0x03, 0x01 });
     Bytes short_literal = sheet_header(2, 1, 1, 0);
-    short_literal.raw({0x02, 1, 2, 3, 4, 5});
+    short_literal.raw({ 0x02, 1, 2, 3, 4, 5 });
     Bytes big_palette = sheet_header(1, 1, 1, 257);
     Bytes short_palette = sheet_header(1, 1, 1, 2);
-    short_palette.raw({1, 2, 3});
+    short_palette.raw({ 1, 2, 3 });
     Bytes zero_width = sheet_header(0, 5, 1, 0);
     Bytes huge = sheet_header(0xFFFFFFFF, 0xFFFFFFFF, 1, 0);
     Bytes header_only;
     header_only.u32(1).u32(1);
     const Case cases[] = {
-        {"stream ends early", truncated}, {"literal cut short", short_literal},
-        {"palette over 256", big_palette}, {"palette cut short", short_palette},
-        {"zero width", zero_width},       {"huge frame", huge},
-        {"header cut short", header_only},
+        { "stream ends early", truncated },
+        { "literal cut short", short_literal },
+        { "palette over 256", big_palette },
+        { "palette cut short", short_palette },
+        { "zero width", zero_width },
+        { "huge frame", huge },
+        { "header cut short", header_only },
     };
     for (const Case& c : cases) {
         Decoded result = decode(c.bytes, 0, 1);
@@ -136,10 +139,10 @@ TEST(SpriteSheetTest, DamagedSheetsLeaveThePicturesEmpty)
 TEST(SpriteSheetTest, PaletteIndexPastThePaletteIsTransparent)
 {
     Bytes bytes = two_colour_sheet(2, 1, 1);
-    bytes.raw({0x02, 0x00, 0x07});
+    bytes.raw({ 0x02, 0x00, 0x07 });
     Decoded result = decode(bytes, 0, 1);
     ASSERT_TRUE(result.ok);
-    EXPECT_EQ(result.frames[0], (std::vector<uint32_t>{kRed, 0u}));
+    EXPECT_EQ(result.frames[0], (std::vector<uint32_t> { red, 0u }));
 }
 
 } // namespace

@@ -19,16 +19,14 @@ inline SurfaceHandle make_target(int width, int height, uint32_t fill)
 inline uint32_t pixel_at(SDL_Surface* surface, int x, int y)
 {
     SDL_LockSurface(surface);
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     const uint32_t value = row[x];
     SDL_UnlockSurface(surface);
     return value;
 }
 
-inline uint32_t rgb_at(SDL_Surface* surface, int x, int y)
-{
-    return pixel_at(surface, x, y) & 0x00FFFFFF;
-}
+inline uint32_t rgb_at(SDL_Surface* surface, int x, int y) { return pixel_at(surface, x, y) & 0x00FFFFFF; }
 
 inline void set_pixel(SDL_Surface* surface, int x, int y, uint32_t value)
 {
@@ -39,7 +37,8 @@ inline void set_pixel(SDL_Surface* surface, int x, int y, uint32_t value)
 }
 
 // A picture with the given rows of ARGB pixels.
-inline void fill_picture(Picture& picture, const std::vector<std::vector<uint32_t>>& rows, bool with_alpha = true)
+inline void fill_picture(
+    Picture& picture, const std::vector<std::vector<uint32_t>>& rows, bool with_alpha = true)
 {
     picture.create(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), with_alpha);
     for (size_t y = 0; y < rows.size(); ++y)

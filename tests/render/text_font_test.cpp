@@ -1,27 +1,23 @@
 #include "render/text_font.h"
 
+#include "render/draw_target.h"
 #include "render/glyph_font.h"
-#include "shell/display.h"
 #include "tests/render/glyph_builders.h"
+#include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
-constexpr uint32_t kBackground = 0x123456;
+constexpr uint32_t background = 0x123456;
 
-bool cell_bit(const uint32_t* cell, int x, int y)
-{
-    return (cell[y] >> (31 - x)) & 1;
-}
+bool cell_bit(const uint32_t* cell, int x, int y) { return (cell[y] >> (31 - x)) & 1; }
 
 // Character c has a vertical bar in column c % 16 on every row.
-bool bar(int c, int x, int)
-{
-    return x == c % 16;
-}
+bool bar(int c, int x, int) { return x == c % 16; }
 
 class TextFontTest : public testing::Test {
 protected:
@@ -29,7 +25,7 @@ protected:
     {
         glyphs = std::make_unique<GlyphFont>();
         font = std::make_unique<TextFont>();
-        target = make_target(200, 100, kBackground);
+        target = make_target(200, 100, background);
         set_draw_target(target.get());
     }
     void TearDown() override { set_draw_target(nullptr); }
@@ -47,8 +43,8 @@ protected:
         Bytes bytes;
         for (int second = 0xA1; second <= 0xF6; ++second)
             add_glyph16(bytes, static_cast<uint16_t>(0xA5 | second << 8),
-                        [second](int x, int y) { return y == 0 && x == second % 16; });
-        add_glyph16(bytes, 0xBCA1, [](int, int y) { return y == 8; });
+                [second](int x, int y) { return y == 0 && x == second % 16; });
+        add_glyph16(bytes, 0xBCA1, [](int, int y) { return y == 8; }); // ー
         ByteStream stream = stream_over(bytes);
         glyphs->load_glyph16_table(stream);
     }
@@ -109,10 +105,14 @@ TEST_F(TextFontTest, ProportionalWidthsBoundTheirPictures)
 {
     auto width = [](int c) -> uint32_t {
         switch (c) {
-        case 'i': return 3;
-        case 'W': return 40; // wider than a row word holds
-        case 'x': return 0;
-        default: return 10;
+        case 'i':
+            return 3;
+        case 'W':
+            return 40; // wider than a row word holds
+        case 'x':
+            return 0;
+        default:
+            return 10;
         }
     };
     Bytes bytes = prop_font_entry(width, [](int, int x, int) { return x == 0 || x == 31; });
@@ -128,7 +128,7 @@ TEST_F(TextFontTest, ProportionalWidthsBoundTheirPictures)
     EXPECT_EQ(font->prop_font_min_width, 3u);
     font->prop_font_pictures['W'].draw(0, 0);
     EXPECT_EQ(rgb_at(target.get(), 31, 0), 0xFFFFFFu);
-    EXPECT_EQ(rgb_at(target.get(), 32, 0), kBackground);
+    EXPECT_EQ(rgb_at(target.get(), 32, 0), background);
 
     auto narrow = std::make_unique<TextFont>();
     Bytes small = prop_font_entry([](int c) { return c == 'x' ? 0u : 12u; }, bar);
@@ -144,36 +144,44 @@ TEST_F(TextFontTest, OutlinedTextCountsCharactersAndReadsKatakanaBothWays)
     load_katakana();
     font->build_cells(*glyphs);
     struct Case {
-        const char* text;
+        std::string text;
         int count;
     };
+    // The bytes in hex stand alone on purpose: 0xA2 is the cell of ア, 0x80 the long-vowel
+    // mark, and 0xA5 or 0xA1 at the end a lead byte cut short.
     const Case cases[] = {
-        {"", 0}, {"A\xA1\xBC", 2}, {"\xA5\xA2", 1}, {"\xA2", 1}, {"ab\xA5", 2}, {"\xA1", 0}, {"\x80\xA2x", 3},
+        { "", 0 },
+        { euc("Aー"), 2 },
+        { euc("ア"), 1 },
+        { "\xA2", 1 },
+        { "ab\xA5", 2 },
+        { "\xA1", 0 },
+        { "\x80\xA2x", 3 },
     };
     for (const Case& c : cases) {
-        SDL_FillRect(target.get(), nullptr, kBackground);
-        EXPECT_EQ(draw_outlined_text(*font, 40, 40, c.text, 0xFFFF0000), c.count) << c.text;
+        SDL_FillRect(target.get(), nullptr, background);
+        EXPECT_EQ(draw_outlined_text(*font, 40, 40, c.text.c_str(), 0xFFFF0000), c.count) << c.text;
     }
-    SDL_FillRect(target.get(), nullptr, kBackground);
+    SDL_FillRect(target.get(), nullptr, background);
     draw_outlined_text(*font, 40, 40, "", 0xFFFF0000);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(rgb_at(target.get(), x, y), kBackground);
+            ASSERT_EQ(rgb_at(target.get(), x, y), background);
 
     // The same cell from two bytes and from one, and any 0xA1 pair as the long-vowel mark.
-    auto snapshot = [&](const char* text) {
-        SDL_FillRect(target.get(), nullptr, kBackground);
-        draw_outlined_text(*font, 40, 40, text, 0xFFFF0000);
+    auto snapshot = [&](const std::string& text) {
+        SDL_FillRect(target.get(), nullptr, background);
+        draw_outlined_text(*font, 40, 40, text.c_str(), 0xFFFF0000);
         std::vector<uint32_t> pixels;
         for (int y = 30; y < 60; ++y)
             for (int x = 30; x < 60; ++x)
                 pixels.push_back(rgb_at(target.get(), x, y));
         return pixels;
     };
-    EXPECT_EQ(snapshot("\xA5\xA2"), snapshot("\xA2"));
-    EXPECT_EQ(snapshot("\xA1\xBC"), snapshot("\xA1\xA3"));
-    EXPECT_EQ(snapshot("\xA1\xBC"), snapshot("\x80"));
-    EXPECT_NE(snapshot("\xA5\xA2"), snapshot("\xA5\xA3"));
+    EXPECT_EQ(snapshot(euc("ア")), snapshot("\xA2")); // the cell byte alone
+    EXPECT_EQ(snapshot(euc("ー")), snapshot(euc("。")));
+    EXPECT_EQ(snapshot(euc("ー")), snapshot("\x80")); // the long-vowel mark as one byte
+    EXPECT_NE(snapshot(euc("ア")), snapshot(euc("ィ")));
 }
 
 TEST_F(TextFontTest, OutlinedTextInksInColourOutlinesInBlackAndKeepsTheBackground)
@@ -190,7 +198,7 @@ TEST_F(TextFontTest, OutlinedTextInksInColourOutlinesInBlackAndKeepsTheBackgroun
         EXPECT_EQ(rgb_at(target.get(), x + 1, 45), 0u);
         EXPECT_EQ(rgb_at(target.get(), x, 39), 0u);
         EXPECT_EQ(rgb_at(target.get(), x, 56), 0u);
-        EXPECT_EQ(rgb_at(target.get(), x + 2, 45), kBackground);
+        EXPECT_EQ(rgb_at(target.get(), x + 2, 45), background);
     }
     // Text running past the frame edges is clipped.
     EXPECT_EQ(draw_outlined_text(*font, 190, -20, "BBBB", 0xFF00FF00), 4);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/file_access.h"
+#include "base/file_access.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "render/data_files.h"
-#include "render/wad_file.h"
+#include "render/assets/data_files.h"
+#include "render/assets/wad_file.h"
 #include "tests/tools/data_file_check.h"
 #include "tools/wadbuild/art_source.h"
 #include "tools/wadbuild/font_entries.h"

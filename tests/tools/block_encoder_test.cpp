@@ -1,4 +1,4 @@
-#include "render/wad_file.h"
+#include "render/assets/wad_file.h"
 #include "tools/wadbuild/block_encoder.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +30,21 @@ TEST(BlockEncoder, RoundTripsThroughTheReader)
         std::vector<uint8_t> data(size);
         for (size_t i = 0; i < size; ++i) {
             switch (kind) {
-            case 0: data[i] = 0x5A; break;                                          // one symbol
-            case 1: data[i] = static_cast<uint8_t>(random()); break;                // noise
-            case 2: data[i] = static_cast<uint8_t>("quillmoor "[i % 10]); break;     // short period
-            case 3: data[i] = static_cast<uint8_t>(i * 131 / 997 + (random() % 8 == 0)); break; // ramps with noise
-            default: data[i] = static_cast<uint8_t>(i % 320 < 160 ? 0 : i / 320); break; // picture-like rows
+            case 0:
+                data[i] = 0x5A;
+                break; // one symbol
+            case 1:
+                data[i] = static_cast<uint8_t>(random());
+                break; // noise
+            case 2:
+                data[i] = static_cast<uint8_t>("quillmoor "[i % 10]);
+                break; // short period
+            case 3:
+                data[i] = static_cast<uint8_t>(i * 131 / 997 + (random() % 8 == 0));
+                break; // ramps with noise
+            default:
+                data[i] = static_cast<uint8_t>(i % 320 < 160 ? 0 : i / 320);
+                break; // picture-like rows
             }
         }
         return data;

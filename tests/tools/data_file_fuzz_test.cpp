@@ -1,4 +1,4 @@
-#include "render/wad_file.h"
+#include "render/assets/wad_file.h"
 
 #include "tests/support/test_files.h"
 
@@ -18,8 +18,9 @@ std::vector<uint8_t> sample_of_world_file(uint32_t entries)
     const std::vector<uint8_t> bytes = read_whole_file(std::string(QM_BUILD_DIR) + "/jad.wad");
     size_t offset = 0;
     for (uint32_t i = 0; i < entries && offset + 12 <= bytes.size(); ++i)
-        offset += 12 + (bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
-                        | static_cast<uint32_t>(bytes[offset + 3]) << 24);
+        offset += 12
+            + (bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
+                | static_cast<uint32_t>(bytes[offset + 3]) << 24);
     return std::vector<uint8_t>(bytes.begin(), bytes.begin() + std::min(offset, bytes.size()));
 }
 
@@ -43,8 +44,12 @@ TEST(DataFileFuzz, MutatedFilesAreRefusedOrUnpackWhole)
         for (int m = 0; m < mutations; ++m) {
             const size_t at = random() % bytes.size();
             switch (random() % 5) {
-            case 0: bytes[at] ^= static_cast<uint8_t>(1u << (random() % 8)); break;
-            case 1: bytes[at] = static_cast<uint8_t>(random()); break;
+            case 0:
+                bytes[at] ^= static_cast<uint8_t>(1u << (random() % 8));
+                break;
+            case 1:
+                bytes[at] = static_cast<uint8_t>(random());
+                break;
             case 2:
                 if (at + 4 <= bytes.size()) {
                     const uint32_t value = specials[random() % 8];
@@ -52,8 +57,12 @@ TEST(DataFileFuzz, MutatedFilesAreRefusedOrUnpackWhole)
                         bytes[at + b] = static_cast<uint8_t>(value >> (8 * b));
                 }
                 break;
-            case 3: bytes.resize(at); break;
-            default: bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(random())); break;
+            case 3:
+                bytes.resize(at);
+                break;
+            default:
+                bytes.insert(bytes.begin() + static_cast<long>(at), static_cast<uint8_t>(random()));
+                break;
             }
             if (bytes.empty())
                 break;

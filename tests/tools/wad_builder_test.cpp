@@ -1,5 +1,5 @@
-#include "render/data_files.h"
-#include "render/wad_file.h"
+#include "render/assets/data_files.h"
+#include "render/assets/wad_file.h"
 #include "tests/tools/data_file_check.h"
 #include "tools/wadbuild/wad_builder.h"
 
@@ -46,7 +46,7 @@ TEST_F(BuiltFiles, EveryEntryUnpacksToWhatWasPacked)
         uint32_t entries;
     };
     for (const File f : { File { &interface_file, "qmd.manifest", interface_entry_total },
-                          File { &world_file, "jad.manifest", world_entry_total } }) {
+             File { &world_file, "jad.manifest", world_entry_total } }) {
         ASSERT_EQ(f.file->entry_count(), f.entries) << f.manifest;
         std::ifstream manifest(std::string(QM_BUILD_DIR) + "/" + f.manifest);
         std::string line;
@@ -91,6 +91,7 @@ TEST_F(BuiltFiles, FontEntriesHoldEveryCharacter)
             bool inked = false;
             for (size_t b = 2; b < record; ++b)
                 inked |= p[b] != 0;
+            // 0xA1A1, the full-width space, may be blank.
             EXPECT_TRUE(inked || code == 0xA1A1) << entry << " code " << std::hex << code;
         }
         EXPECT_TRUE(katakana_a && long_vowel) << entry;
@@ -109,11 +110,12 @@ TEST_F(BuiltFiles, FontEntriesHoldEveryCharacter)
 struct SheetRule {
     uint32_t first, last;
     uint32_t width, height; // 0: any
-    uint32_t frames;        // at least
+    uint32_t frames; // at least
 };
 
 // Every listed pixel rectangle of a sheet is opaque black (glyphs go there).
-void expect_black(const SheetPixels& sheet, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t entry)
+void expect_black(
+    const SheetPixels& sheet, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t entry)
 {
     uint32_t wrong = 0;
     for (uint32_t y = y0; y <= y1; ++y)
@@ -125,13 +127,32 @@ void expect_black(const SheetPixels& sheet, uint32_t x0, uint32_t y0, uint32_t x
 TEST_F(BuiltFiles, InterfaceSheetsHaveTheirSizesAndBlackTextAreas)
 {
     const SheetRule rules[] = {
-        { 4, 4, 0, 0, 1 }, { 5, 5, 800, 600, 1 }, { 6, 6, 0, 0, 1 }, { 7, 9, 16, 16, 8 },
-        { 10, 10, 96, 96, 1 }, { 12, 12, 96, 96, 1 }, { 31, 31, 96, 96, 1 },
-        { 27, 27, 64, 64, 1 }, { 33, 34, 64, 64, 1 },
-        { 13, 13, 48, 72, 1 }, { 20, 20, 48, 72, 1 }, { 23, 23, 48, 72, 1 }, { 25, 26, 48, 72, 1 },
-        { 19, 19, 96, 96, 1 }, { 21, 21, 96, 96, 1 }, { 24, 24, 96, 96, 1 }, { 28, 28, 72, 108, 1 },
-        { 22, 22, 64, 128, 1 }, { 32, 32, 64, 128, 1 }, { 17, 17, 96, 96, 1 }, { 30, 30, 80, 80, 1 },
-        { 14, 14, 160, 100, 1 }, { 11, 11, 0, 0, 1 }, { 15, 16, 0, 0, 1 }, { 18, 18, 0, 0, 1 }, { 29, 29, 0, 0, 1 },
+        { 4, 4, 0, 0, 1 },
+        { 5, 5, 800, 600, 1 },
+        { 6, 6, 0, 0, 1 },
+        { 7, 9, 16, 16, 8 },
+        { 10, 10, 96, 96, 1 },
+        { 12, 12, 96, 96, 1 },
+        { 31, 31, 96, 96, 1 },
+        { 27, 27, 64, 64, 1 },
+        { 33, 34, 64, 64, 1 },
+        { 13, 13, 48, 72, 1 },
+        { 20, 20, 48, 72, 1 },
+        { 23, 23, 48, 72, 1 },
+        { 25, 26, 48, 72, 1 },
+        { 19, 19, 96, 96, 1 },
+        { 21, 21, 96, 96, 1 },
+        { 24, 24, 96, 96, 1 },
+        { 28, 28, 72, 108, 1 },
+        { 22, 22, 64, 128, 1 },
+        { 32, 32, 64, 128, 1 },
+        { 17, 17, 96, 96, 1 },
+        { 30, 30, 80, 80, 1 },
+        { 14, 14, 160, 100, 1 },
+        { 11, 11, 0, 0, 1 },
+        { 15, 16, 0, 0, 1 },
+        { 18, 18, 0, 0, 1 },
+        { 29, 29, 0, 0, 1 },
     };
     std::vector<SheetPixels> sheets(35);
     for (const SheetRule& rule : rules)
@@ -172,8 +193,14 @@ TEST_F(BuiltFiles, InterfaceSheetsHaveTheirSizesAndBlackTextAreas)
 TEST_F(BuiltFiles, WorldEntriesHaveTheirKindsSizesAndFrames)
 {
     const SheetRule rules[] = {
-        { 0, 8, 200, 150, 1 }, { 9, 12, 0, 0, 1 }, { 13, 18, 128, 128, 1 }, { 25, 142, 0, 0, 1 },
-        { 143, 207, 0, 0, 1 }, { 208, 307, 40, 40, 1 }, { 308, 376, 40, 40, 8 }, { 377, 389, 40, 40, 2 },
+        { 0, 8, 200, 150, 1 },
+        { 9, 12, 0, 0, 1 },
+        { 13, 18, 128, 128, 1 },
+        { 25, 142, 0, 0, 1 },
+        { 143, 207, 0, 0, 1 },
+        { 208, 307, 40, 40, 1 },
+        { 308, 376, 40, 40, 8 },
+        { 377, 389, 40, 40, 2 },
         { 390, 392, 40, 40, 4 },
     };
     for (const SheetRule& rule : rules)

@@ -22,7 +22,7 @@ EDRDG = "Derived from KANJIDIC/EDICT (EDRDG, CC BY-SA 3.0; see EDRDG-LICENCE.txt
 
 def romaji_rows():
     """The romaji/kana table, read from the conversion source so that both agree."""
-    path = os.path.join(HERE, "..", "..", "render", "kana_romaji_table.cpp")
+    path = os.path.join(HERE, "..", "..", "base", "kana_romaji_table.cpp")
     rows = []
     with open(path, encoding="utf-8") as f:
         text = f.read()

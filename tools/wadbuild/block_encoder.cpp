@@ -1,7 +1,7 @@
 #include "tools/wadbuild/block_encoder.h"
-#include "tools/wadbuild/little_endian.h"
+#include "base/little_endian.h"
 
-#include "render/block_decoder.h"
+#include "render/assets/block_decoder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -48,8 +48,10 @@ void Canvas::fill_round_rect(int x, int y, int w, int h, int radius, uint32_t co
 
 void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, uint32_t colour)
 {
-    for (int j = std::max(0, static_cast<int>(cy - ry - 1)); j < std::min(height, static_cast<int>(cy + ry + 2)); ++j)
-        for (int i = std::max(0, static_cast<int>(cx - rx - 1)); i < std::min(width, static_cast<int>(cx + rx + 2)); ++i) {
+    for (int j = std::max(0, static_cast<int>(cy - ry - 1));
+         j < std::min(height, static_cast<int>(cy + ry + 2)); ++j)
+        for (int i = std::max(0, static_cast<int>(cx - rx - 1));
+             i < std::min(width, static_cast<int>(cx + rx + 2)); ++i) {
             const double dx = (i + 0.5 - cx) / rx;
             const double dy = (j + 0.5 - cy) / ry;
             if (dx * dx + dy * dy <= 1.0)
@@ -79,4 +81,3 @@ void Canvas::vertical_gradient(uint32_t top, uint32_t bottom)
     for (int j = 0; j < height; ++j)
         fill_rect(0, j, width, 1, mix(top, bottom, height > 1 ? static_cast<double>(j) / (height - 1) : 0));
 }
-

@@ -11,7 +11,12 @@ struct Canvas {
     std::vector<uint32_t> pixels;
 
     Canvas() = default;
-    Canvas(int w, int h, uint32_t colour = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, colour) { }
+    Canvas(int w, int h, uint32_t colour = 0)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<size_t>(w) * h, colour)
+    {
+    }
 
     void set(int x, int y, uint32_t colour)
     {

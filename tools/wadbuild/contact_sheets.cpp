@@ -5,7 +5,7 @@
 //
 //   wadsheets DATA_FOLDER OUTPUT_FOLDER
 
-#include "render/wad_file.h"
+#include "render/assets/wad_file.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/pixel_art.h"
 #include "tools/wadbuild/sheet_reader.h"

@@ -1,5 +1,5 @@
 #include "tools/wadbuild/font_entries.h"
-#include "tools/wadbuild/little_endian.h"
+#include "base/little_endian.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "tools/wadbuild/interface_art.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "tools/wadbuild/art_source.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/font_entries.h"

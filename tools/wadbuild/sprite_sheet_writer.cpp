@@ -1,5 +1,5 @@
 #include "tools/wadbuild/sprite_sheet_writer.h"
-#include "tools/wadbuild/little_endian.h"
+#include "base/little_endian.h"
 
 #include <algorithm>
 #include <map>

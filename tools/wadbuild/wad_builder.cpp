@@ -1,6 +1,6 @@
 #include "tools/wadbuild/wad_builder.h"
 
-#include "render/wad_file.h"
+#include "render/assets/wad_file.h"
 #include "tools/wadbuild/block_encoder.h"
 
 #include <cinttypes>
@@ -25,14 +25,14 @@ PackedWad pack_wad(const std::vector<std::vector<uint8_t>>& entries)
         const std::vector<uint8_t> entry = pack_entry(entries[i].data(), entries[i].size());
         packed.bytes.insert(packed.bytes.end(), entry.begin(), entry.end());
         snprintf(line, sizeof line, "%zu %zu %016" PRIx64 "\n", i, entries[i].size(),
-                 fnv1a64(entries[i].data(), entries[i].size()));
+            fnv1a64(entries[i].data(), entries[i].size()));
         packed.manifest += line;
     }
     return packed;
 }
 
-bool check_wad(const PackedWad& packed, const std::vector<std::vector<uint8_t>>& entries,
-               const char* name, std::string& error)
+bool check_wad(const PackedWad& packed, const std::vector<std::vector<uint8_t>>& entries, const char* name,
+    std::string& error)
 {
     WadFile file;
     if (!file.load_bytes(packed.bytes, name)) {

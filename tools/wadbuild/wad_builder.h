@@ -17,5 +17,5 @@ uint64_t fnv1a64(const uint8_t* data, size_t size);
 
 // Loads the packed bytes with the program's own reader and compares every
 // entry with what was packed; false with a message when anything differs.
-bool check_wad(const PackedWad& packed, const std::vector<std::vector<uint8_t>>& entries,
-               const char* name, std::string& error);
+bool check_wad(const PackedWad& packed, const std::vector<std::vector<uint8_t>>& entries, const char* name,
+    std::string& error);

@@ -1,6 +1,6 @@
 #include "tools/wadbuild/world_art.h"
 
-#include "render/data_files.h"
+#include "render/assets/data_files.h"
 #include "tools/wadbuild/battle_art.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/people_art.h"

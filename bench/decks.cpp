@@ -1,0 +1,158 @@
+// Times building every deck over the study tables, and choosing a batch of
+// 100 questions from the largest deck with every item introduced.
+
+#include "base/random_range.h"
+#include "learning/deck.h"
+#include "learning/kana_decks.h"
+#include "learning/kana_recognition_deck.h"
+#include "learning/kana_word_decks.h"
+#include "learning/kanji_decks.h"
+#include "learning/vocabulary_decks.h"
+#include "learning/word_decks.h"
+#include "state/game_clock.h"
+#include "state/settings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Timing {
+    double best;
+    double median;
+};
+
+// Microseconds per repetition of `step`: the best shows the code's own cost,
+// the median what a busy machine adds.
+template <typename Step> Timing time_repetitions(int repetitions, Step step)
+{
+    std::vector<double> times;
+    for (int r = 0; r < repetitions; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return { times.front(), times[times.size() / 2] };
+}
+
+// Every deck class, the word decks filtered by the kanji keyword deck.
+std::vector<std::unique_ptr<Deck>> build_all_decks()
+{
+    std::vector<std::unique_ptr<Deck>> decks;
+    decks.reserve(25);
+    auto keywords = std::make_unique<KanjiKeywordDeck>();
+    const KanjiProvider* provider = keywords->kanji_provider();
+    decks.push_back(std::move(keywords));
+    decks.push_back(std::make_unique<KanjiReadingDeck>(provider));
+    decks.push_back(std::make_unique<SpecialReadingDeck>(provider));
+    decks.push_back(std::make_unique<SpecialMeaningDeck>(provider));
+    decks.push_back(std::make_unique<UnhintedSpecialReadingDeck>(provider));
+    decks.push_back(std::make_unique<RegularReadingDeck>(provider));
+    decks.push_back(std::make_unique<RegularMeaningDeck>(provider));
+    decks.push_back(std::make_unique<UnhintedRegularReadingDeck>(provider));
+    decks.push_back(std::make_unique<WordReadingDeck>());
+    decks.push_back(std::make_unique<HiraganaDeck>());
+    decks.push_back(std::make_unique<KatakanaDeck>());
+    decks.push_back(std::make_unique<KanaTypingDeck>());
+    decks.push_back(std::make_unique<RomajiEntryDeck>());
+    decks.push_back(std::make_unique<KanaSoundDeck>());
+    decks.push_back(std::make_unique<KatakanaFillDeck>());
+    decks.push_back(std::make_unique<LoanwordFillDeck>());
+    decks.push_back(std::make_unique<HiraganaFillDeck>());
+    decks.push_back(std::make_unique<KanaIntroDeck>());
+    decks.push_back(std::make_unique<StarterVocabularyDeck>());
+    decks.push_back(std::make_unique<HiraganaPrimerDeck>());
+    decks.push_back(std::make_unique<KatakanaPrimerDeck>());
+    decks.push_back(std::make_unique<GrammarFormDeck>());
+    decks.push_back(std::make_unique<VerbFormDeck>());
+    decks.push_back(std::make_unique<GrammarPrimerDeck>());
+    decks.push_back(std::make_unique<HiraganaSyllableDeck>());
+    return decks;
+}
+
+// Every item introduced, with histories that spread them over introduction,
+// correction and review, as weeks of play leave them.
+void fill_history(Deck& deck, uint32_t now)
+{
+    ItemRegistry& registry = deck.item_registry();
+    for (int i = 1; i < registry.count(); ++i) {
+        ItemRecord& record = registry.record(i);
+        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
+        record.set_introduced(first);
+        record.record_right(first, true);
+        uint32_t time = first;
+        const int answers = static_cast<int>(random_range(8));
+        for (int a = 0; a < answers; ++a) {
+            time += random_range(5 * 86400);
+            if (time > now)
+                break;
+            if (random_range(4) == 1)
+                record.record_miss(time, true);
+            else
+                record.record_right(time, true);
+        }
+    }
+    registry.reset_session();
+    for (int i = 1; i < registry.count(); i += 50)
+        registry.record(i).record_miss(now - random_range(600), true);
+}
+
+}
+
+int main()
+{
+    clear_settings();
+    validate_tuning_settings();
+    seed_random(12345);
+
+    int items = 0;
+    for (const auto& deck : build_all_decks())
+        items += deck->item_index().count();
+    const Timing build = time_repetitions(40, [] { (void)build_all_decks(); });
+    std::printf("building all 25 decks (%d items, name indexes and records): best %.2f ms, median %.2f ms "
+                "(goal: under 30 ms)\n",
+        items, build.best / 1000, build.median / 1000);
+
+    const uint32_t now = static_cast<uint32_t>(game_now());
+    WordReadingDeck deck;
+    fill_history(deck, now);
+    const int deck_size = deck.item_index().count();
+    DeckBatch& batch = deck.own_batch();
+    int questions = 0;
+    const Timing choose = time_repetitions(400, [&] {
+        deck.reset_session();
+        batch.clear();
+        // Question sets of 5 to 8 until the batch is full.
+        while (batch.has_room()) {
+            const int before = batch.questions();
+            deck.build_mixed_batch(nullptr, batch);
+            if (batch.questions() == before)
+                break;
+        }
+        questions = batch.questions();
+    });
+    int by_priority = 0;
+    for (int i = 0; i < batch.questions(); ++i)
+        by_priority += batch.question_at(i)->tag() == QuestionEntry::tag_plain;
+    std::printf("one batch of %d questions (%d by priority) from the %d-item word-reading deck, every item "
+                "introduced: best %.3f ms, median %.3f ms (goal: under 1 ms)\n",
+        questions, by_priority, deck_size, choose.best / 1000, choose.median / 1000);
+
+    // The floor: each question chosen by priority walks the deck's records
+    // once to find the best one.
+    ItemRegistry& registry = deck.item_registry();
+    const Timing walks = time_repetitions(400, [&] {
+        deck.reset_session();
+        for (int i = 0; i < questions; ++i)
+            (void)registry.pick_best(0, deck_size);
+    });
+    std::printf("floor: %d best-item walks over the same records: best %.3f ms, median %.3f ms "
+                "(batch / floor: %.2f)\n",
+        questions, walks.best / 1000, walks.median / 1000, choose.best / walks.best);
+    return 0;
+}

@@ -1,4 +1,0 @@
-#include "shell/help_window.h"
-
-// Opens nothing until the help pages are built.
-void open_help() { }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+// The kinds of rest (HeroState word 11): where the hero slept and what his waking does.
+enum class RestKind : int32_t {
+    none = 0, // a new game, no rest yet
+    free_bed = 1,
+    inn = 2, // the inn of 20 gold on the current map
+    camp = 3, // the tent or the holy sand
+    second_inn = 4, // the inn of 20 gold on map 39
+    safe_bed = 5,
+    blanket_bed = 6,
+    sleeping_potion = 7,
+    closing_rest = 8, // the last rest of the story
+    quicksave = 9, // the place every quicksave records; wakes without effect
+};
+
+// The whole story progress of one saved game: 1024 signed 32-bit words, saved and loaded whole
+// as the ".qm" save files (4096 bytes, little-endian, in word order). Words not named here are
+// story words of the world and the story content, or unused.
+struct HeroState {
+    static constexpr int word_count = 1024;
+
+    static constexpr int health_word = 0;
+    static constexpr int maximum_health_word = 1;
+    static constexpr int gold_word = 2; // compared unsigned
+    static constexpr int experience_word = 3;
+    static constexpr int gold_cap_word = 4;
+    static constexpr int entry_column_word = 5; // entry tile of the current map
+    static constexpr int entry_row_word = 6;
+    static constexpr int meals_word = 8;
+    static constexpr int repel_word = 9;
+    static constexpr int rest_time_word = 10; // game time (low 32 bits) of the last rest or quicksave
+    static constexpr int rest_kind_word = 11;
+    static constexpr int rest_map_word = 12;
+    static constexpr int rest_column_word = 13;
+    static constexpr int rest_row_word = 14;
+    static constexpr int errand_stage_word = 15; // 0 to 7
+    static constexpr int rescue_done_word = 17;
+    static constexpr int boat_owned_word = 18;
+    static constexpr int boat_map_word = 19;
+    static constexpr int boat_column_word = 20;
+    static constexpr int boat_row_word = 21;
+    static constexpr int boat_facing_word = 22; // 1 left, 2 down, 3 up, 4 right
+    static constexpr int selected_tool_word = 23; // an item id, 0 = none
+    static constexpr int first_inventory_word = 24; // 16 item ids, 0 = empty
+    static constexpr int inventory_size = 16;
+    static constexpr int weapon_word = 40; // 0 to 3
+    static constexpr int first_lost_gold_word = 41;
+    static constexpr int second_lost_gold_word = 42;
+    static constexpr int outfit_word = 43; // 0 to 2
+    static constexpr int first_toolbag_word = 44; // 16 item ids, 0 = empty
+    static constexpr int toolbag_size = 16;
+    static constexpr int stewpot_word = 71;
+    static constexpr int chronolabe_jump_word = 76; // world key chosen for the next edge crossing, 0 = none
+    static constexpr int first_world_key_word = 77; // 16 world keys, non-zero = held
+    static constexpr int world_key_count = 16;
+    static constexpr int first_statue_word = 93;
+    static constexpr int suggestion_accuracy_word = 101; // percent, 10 to 70
+    static constexpr int first_spell_word = 102;
+    static constexpr int first_transient_word = 123; // 123 to 511: this session only
+    static constexpr int last_transient_word = 511;
+    static constexpr int first_container_flag_word = 512; // 256 `container_flags`
+    static constexpr int container_flag_count = 256;
+    static constexpr int first_quest_flag_word = 768; // 256 `quest_flags`
+    static constexpr int quest_flag_count = 256;
+
+    // Item ids are 0 to 82; 0 is the empty slot.
+    static constexpr int item_id_count = 83;
+
+    int32_t words[word_count] = {};
+
+    int32_t word(int index) const { return words[index]; }
+    void set_word(int index, int32_t value) { words[index] = value; }
+};
+
+// The hero state of the running game.
+extern HeroState hero_state;
+
+// All 1024 words 0.
+void clear_hero_state();
+// The hero state of a new game: all words 0, then health 50 of 100, gold cap 99999, the
+// lost-gold store 99999 and 200, suggestion accuracy 30 and every container flag 1.
+void new_hero_state();
+// Words 123 to 511 := 0; they hold state that is not carried from one session to the next.
+void clear_transient_hero_words();
+// Word 101, compared unsigned: 0 becomes 30, 1 to 9 become 10, above 70 becomes 70.
+void validate_suggestion_accuracy();
+
+// The rest record's time and kind: word 10 := the game time (low 32 bits), word 11 := kind.
+void record_rest(RestKind kind);

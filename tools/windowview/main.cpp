@@ -1,0 +1,335 @@
+// windowview FOLDER: draws each kind of window with the built "qmd.wad" over a stand-in
+// scene and writes the frames into FOLDER as <kind>.bmp.
+
+#include "base/seams.h"
+#include "learning/study_tables.h"
+#include "render/assets/data_files.h"
+#include "render/draw_target.h"
+#include "render/interface_pictures.h"
+#include "shell/screens/modal_screen.h"
+#include "shell/video/display.h"
+#include "shell/windows/conversation_window.h"
+#include "shell/windows/embedded_text_box.h"
+#include "shell/windows/frame_style.h"
+#include "shell/windows/help_text_window.h"
+#include "shell/windows/kanji_details_window.h"
+#include "shell/windows/list_menu.h"
+#include "shell/windows/long_text_window.h"
+#include "shell/windows/message_box.h"
+#include "shell/windows/pair_list_menu.h"
+#include "shell/windows/prop_text_window.h"
+#include "shell/windows/talk_window.h"
+#include "shell/windows/yes_no_prompt.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iconv.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Grass tiles of 40 pixels with a path across, so that frames and text stand out as
+// they do over the world.
+class Scene : public ModalScreen {
+public:
+    void draw() override
+    {
+        for (int ty = 0; ty < 15; ++ty)
+            for (int tx = 0; tx < 20; ++tx) {
+                SDL_Rect tile { static_cast<Sint16>(40 * tx), static_cast<Sint16>(40 * ty), 40, 40 };
+                const bool path = ty == 7 || tx == 9;
+                const uint32_t colour
+                    = path ? ((tx + ty) % 2 ? 0xB89A68 : 0xC4A674) : ((tx + ty) % 2 ? 0x3C8C3C : 0x449A44);
+                SDL_FillRect(draw_target, &tile, colour);
+            }
+    }
+};
+
+std::string folder;
+
+void shoot(const char* name)
+{
+    draw_screen_tree(current_screen);
+    present_frame();
+    const std::string path = folder + "/" + name + ".bmp";
+    if (SDL_SaveBMP(draw_target, path.c_str()) != 0)
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+    else
+        std::printf("%s\n", path.c_str());
+}
+
+void run_ticks(int count)
+{
+    for (int i = 0; i < count && current_screen; ++i)
+        current_screen->update_tree();
+}
+
+class Speech : public TwoPageTalkWindow {
+public:
+    Speech(std::vector<const char*> first, std::vector<const char*> second)
+        : first_(std::move(first))
+        , second_(std::move(second))
+    {
+        prepare();
+    }
+    void fill_lines() override
+    {
+        for (const char* line : first_)
+            page.add_line(line);
+        for (const char* line : second_)
+            second_page.add_line(line);
+    }
+
+private:
+    std::vector<const char*> first_, second_;
+};
+
+class Menu : public ListMenu {
+public:
+    void on_choice(int) override { }
+};
+
+class PagedList : public PagedPairListMenu {
+public:
+    void on_choice(int) override { }
+};
+
+// A lesson of the kanji tables as the details window reads it.
+class LessonDetails : public KanjiDetailsList {
+public:
+    explicit LessonDetails(const KanjiLesson& lesson)
+        : lesson_(lesson)
+    {
+    }
+    int kanji_count() const override { return lesson_.count; }
+    const char* kanji(int i) const override { return record(i).kanji; }
+    const char* keyword(int i) const override { return record(i).keyword; }
+    const char* main_reading(int i) const override { return record(i).main_reading; }
+    int note_count(int i) const override
+    {
+        return record(i).mnemonic.count + record(i).usage_notes.count + record(i).further_mnemonic.count;
+    }
+    const char* note(int i, int k) const override
+    {
+        for (const TextList* list :
+            { &record(i).mnemonic, &record(i).usage_notes, &record(i).further_mnemonic }) {
+            if (k < list->count)
+                return list->texts[k];
+            k -= list->count;
+        }
+        return "";
+    }
+
+private:
+    const KanjiRecord& record(int i) const { return *lesson_.kanji[i]; }
+    const KanjiLesson& lesson_;
+};
+
+// Texts are written here in UTF-8; the program's texts are EUC-JP.
+std::string euc(const char* utf8)
+{
+    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out(std::strlen(utf8) * 2 + 1, '\0');
+    char* in = const_cast<char*>(utf8);
+    size_t in_left = std::strlen(utf8);
+    char* o = out.data();
+    size_t out_left = out.size();
+    iconv(converter, &in, &in_left, &o, &out_left);
+    iconv_close(converter);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: windowview FOLDER\n");
+        return 2;
+    }
+    folder = argv[1];
+    set_data_folder(QM_BUILD_DIR);
+    if (!init_sdl() || !load_interface_wad()) {
+        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+        return 1;
+    }
+    build_interface_resources();
+    publish_frame_styles();
+    Scene scene;
+    current_screen = &scene;
+
+    Speech speech({ "Hello there, traveller!", "The ferry leaves at dawn,", "so rest at the inn tonight." },
+        { "Good luck!" });
+    speech.open_over(&scene);
+    run_ticks(34);
+    shoot("talk_revealing");
+    speech.reveal_page();
+    speech.restart_blink();
+    shoot("talk_page_with_prompt");
+    speech.close();
+
+    const std::string japanese_lines[]
+        = { euc("こんにちは、オルブさん。"), euc("日本語の勉強をしましょう！"), euc("Kanji: 日 月 火 水") };
+    Speech japanese({ japanese_lines[0].c_str(), japanese_lines[1].c_str(), japanese_lines[2].c_str() }, {});
+    japanese.page_count = 1;
+    japanese.open_over(&scene);
+    japanese.reveal_page();
+    shoot("talk_japanese");
+    japanese.close();
+
+    LongTextWindow long_text;
+    long_text.add_text(
+        euc("The kanji 日 (ニチ) means sun or day; a well-known mnemonic helps you remember it.  "
+            "ひらがなとカタカナのれんしゅうをしましょう。ひらがなとカタカナのれんしゅう。 "
+            "Words: 日本語, 漢字 and extraordinarily-long-hyphenated-words-that-wrap.")
+            .c_str());
+    long_text.open_over(&scene);
+    long_text.reveal_page();
+    shoot("long_text");
+    long_text.close();
+
+    HelpTextWindow help;
+    help.add_text(" Use the arrow keys to walk around.")
+        .add_text("")
+        .add_text("SPACE = Basic Action (talk/use/attack)")
+        .add_text("ENTER = Special Action (use tool)")
+        .add_text("  TAB = Select (tool/option)")
+        .add_text("  ESC = Menu/Cancel")
+        .add_text("   F1 = Help")
+        .add_text(nullptr)
+        .add_text(" ALT-ENTER:  Toggle full screen.");
+    help.open_over(&scene);
+    help.reveal_page();
+    shoot("help");
+    help.close();
+
+    const KanjiLesson& lesson = KanjiLessonTable.lessons[0];
+    LessonDetails details(lesson);
+    KanjiDetailsWindow kanji_window;
+    kanji_window.open(&scene, &details, lesson.count > 1 ? 1 : 0);
+    shoot("kanji_details");
+    kanji_window.close();
+
+    static const char* const world_entries[]
+        = { "Status", "Use Item", "Equip Item", "Drop Item", "System Menu", "Continue" };
+    Menu menu;
+    menu.entries = world_entries;
+    menu.entry_count = menu.rows = 6;
+    menu.x = menu.y = 32;
+    menu.columns = 12;
+    menu.open_over(&scene);
+    menu.selection = 2;
+    shoot("list_menu");
+
+    YesNoPrompt rest("    Rest now?");
+    rest.open_over(&menu);
+    shoot("yes_no_over_menu");
+    rest.close();
+    menu.close();
+
+    class Tuning : public DescribedListMenu {
+    public:
+        void on_choice(int) override { }
+        bool uses_prop_font() const override { return true; }
+        Screen* description(int entry) override { return &box[entry]; }
+        PropTextWindow box[2];
+    } tuning;
+    static const char* const tuning_entries[]
+        = { "First-Sight Hit Significance", "Review Intensity", "Close Menu" };
+    tuning.entries = tuning_entries;
+    tuning.entry_count = tuning.rows = 3;
+    tuning.x = 64;
+    tuning.y = 80;
+    tuning.columns = 20;
+    tuning.box[0]
+        .add_text(
+            "This is a measure of how important the trainer will consider it when it shows you something "
+            "that is supposed to be new, but you get it right somehow anyway.")
+        .add_text(nullptr)
+        .add_text("At 1, even a right first answer counts as wrong.");
+    tuning.box[1].add_text("How often the trainer reviews each item you learned in past sessions.");
+    tuning.open_over(&scene);
+    shoot("described_list");
+    tuning.close();
+
+    std::vector<std::string> firsts;
+    for (int k = 0; k < 20; ++k)
+        firsts.push_back(
+            std::string(k < 10 ? "000" : "00") + std::to_string(k) + "  Saved game " + std::to_string(k + 1));
+    std::vector<TextPair> pairs;
+    for (const auto& first : firsts)
+        pairs.push_back({ first.c_str(), "   Normal (kana before kanji)" });
+    PagedList saved;
+    saved.pairs = pairs.data();
+    saved.entry_count = 20;
+    saved.rows = 16;
+    saved.x = saved.y = 16;
+    saved.columns = 40;
+    saved.open_over(&scene);
+    saved.selection = 17;
+    shoot("paged_pair_list");
+    saved.close();
+
+    QuestionTextWindow question;
+    YesNoPrompt stay("    Rest now?");
+    question.add_text("Welcome to the inn!  A night's rest is 20 gold, breakfast included.");
+    question.follow_up = &stay;
+    question.open_over(&scene);
+    run_ticks(120);
+    stay.restart_blink();
+    shoot("question_with_follow_up");
+    stay.close();
+    run_ticks(1);
+
+    class Description : public EmbeddedTextBox {
+    public:
+        void refill() override
+        {
+            clear_lines();
+            add_text("Type the English keyword of the kanji above the slime, then press SPACE to attack.")
+                .add_text("")
+                .add_text("ENTER attacks and shows the details of the kanji.");
+        }
+    };
+    // A trainer screen draws its box itself every frame.
+    class Trainer : public Scene {
+    public:
+        void draw() override
+        {
+            Scene::draw();
+            box.draw();
+        }
+        Description box;
+    } trainer;
+    current_screen = &trainer;
+    shoot("embedded_text_box");
+    current_screen = &scene;
+
+    WideYesNoPrompt wide("      Start a new game with this label?", 44);
+    wide.open_with_choice(&scene, YesNoPrompt::no);
+    shoot("wide_yes_no");
+    wide.close();
+
+    QuitPrompt quit;
+    quit.open_over(&scene);
+    shoot("quit_prompt");
+    quit.close();
+
+    MessageBox box("There are no free slots.");
+    box.open_over(&scene);
+    shoot("message_box");
+    box.close();
+
+    MessageBox wide_box("This message is far too long to fit on one line of the frame, so it is cut.");
+    wide_box.open_over(&scene);
+    shoot("message_box_too_long");
+    wide_box.close();
+
+    close_interface_wad();
+    video_quit();
+    return 0;
+}
