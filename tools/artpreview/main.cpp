@@ -1,8 +1,8 @@
-// Draws two review pictures through the game's own render code and writes them
+// Draws three review pictures through the game's own render code and writes them
 // as BMP files: the loading screen with a start menu over it (at the menu's
-// place and size), and a village of map tiles and people with a talk window and
-// a long text window over it. Not part of the game; run it from a folder that
-// holds qmd.wad and jad.wad, under a display (Xvfb will do).
+// place and size), a village of map tiles and people with a talk window and a
+// long text window over it, and a forest battle with slimes and the hero. Not part of the game; run it from a
+// folder that holds qmd.wad and jad.wad, under a display (Xvfb will do).
 //
 //   artpreview OUTPUT_FOLDER
 
@@ -12,6 +12,7 @@
 #include "render/picture.h"
 #include "render/sprite_sheet.h"
 #include "render/surface.h"
+#include "render/text_font.h"
 #include "shell/video/display.h"
 #include "shell/windows/frame_style.h"
 #include "shell/windows/framed_text.h"
@@ -174,6 +175,28 @@ int main(int argument_count, char** arguments)
     draw_text_block(current_frame_style, notes, 3, 72, 72, 18, 3);
     corner_ornament_picture.draw(56 - 34, 56 - 34);
     ok = save(frame.get(), out + "/preview-village.bmp") && ok && decoded;
+
+    // A forest battle: the background at four times its size, slimes on the places of
+    // the 3x3 grid (far rows first), the hero on his place in the standing pose.
+    ScaledPicture background;
+    decode(background, 2, 0);
+    background.four_times().draw(0, 0);
+    const struct {
+        int entry, column, row;
+    } slimes[] = { { 69, 0, 0 }, { 109, 2, 0 }, { 123, 1, 1 }, { 88, 0, 2 }, { 40, 2, 2 } };
+    for (const auto& s : slimes) {
+        MirroredPicture picture;
+        decode(picture, s.entry, 0);
+        const int x = 115 + 130 * s.column, foot = 360 + (187 + 135 * s.row) / 2;
+        picture.draw(x - picture.width() / 2, foot - picture.height());
+    }
+    for (const int layer : { 184, 186, 183, 191 }) {
+        AlphaPicture picture;
+        decode(picture, layer, 0);
+        picture.draw(678 - 128 - 144, 610 - 400);
+    }
+    draw_outlined_text(text_font, 245 - 16, 520 - 150, "12", 0xFFFCE44C);
+    ok = save(frame.get(), out + "/preview-battle.bmp") && ok && decoded;
 
     set_draw_target(nullptr);
     close_interface_wad();

@@ -648,11 +648,14 @@ void draw_extra(Canvas& c, Extra extra, const Body& b)
         c.fill_rect(static_cast<int>(cx - b.rx * 0.85), static_cast<int>(top + b.ry * 0.55),
             static_cast<int>(b.rx * 1.7), 2, pal("grey"));
         break;
-    case Extra::horns:
+    case Extra::horns: {
+        // On the shoulders of the body, not on a drop's tip.
+        const double base = b.cy - b.ry * 0.75;
         for (const double side : { -1.0, 1.0 })
-            c.fill_triangle(cx + side * b.rx * 0.35, top + 4, cx + side * b.rx * 0.75, top + 5,
-                cx + side * b.rx * 0.8, top - 7, pal("white"));
+            c.fill_triangle(cx + side * b.rx * 0.3, base + 3, cx + side * b.rx * 0.7, base + 5,
+                cx + side * b.rx * 0.75, base - 8, pal("white"));
         break;
+    }
     case Extra::wings:
         for (const double side : { -1.0, 1.0 }) {
             const double wx = cx + side * (b.rx + 1);
@@ -1037,7 +1040,6 @@ Canvas hero_head(Stance s, bool rune_helmet)
     Canvas c(200, 200);
     const double hx = p.head_x, hy = p.head_y;
     shaded_ellipse(c, hx, hy, 16, 17, pal("skin"), pal("skin"), pal("skin_shade"));
-    c.fill_ellipse(hx + 8, hy + 3, 3.5, 4.5, pal("skin_shade"));
     if (rune_helmet) {
         for (int y = static_cast<int>(hy) - 22; y < hy + 6; ++y)
             for (int x = static_cast<int>(hx) - 19; x < hx + 20; ++x)
@@ -1055,11 +1057,13 @@ Canvas hero_head(Stance s, bool rune_helmet)
                 by + 14 * std::sin(a - 0.5), pal(k < 2 ? "brown" : "bark"));
         }
         c.fill_ellipse(hx + 3, hy - 8, 15, 10, pal("brown"));
-        c.fill_ellipse(hx + 10, hy + 2, 7, 10, pal("bark"));
+        c.fill_ellipse(hx + 13, hy - 1, 5, 9, pal("bark"));
         c.fill_rect(static_cast<int>(hx) - 16, static_cast<int>(hy) - 10, 28, 3, pal("red"));
         c.fill_triangle(hx + 14, hy - 10, hx + 30, hy - 4, hx + 24, hy + 2, pal("crimson"));
     }
-    // The face, turned left.
+    // The ear, then the face, turned left.
+    c.fill_ellipse(hx + 9, hy + 3, 3, 4, pal("skin_shade"));
+    c.set(static_cast<int>(hx) + 9, static_cast<int>(hy) + 3, pal("tan"));
     c.fill_rect(static_cast<int>(hx) - 10, static_cast<int>(hy) - 2, 3, 7, pal("outline"));
     c.set(static_cast<int>(hx) - 10, static_cast<int>(hy) - 2, pal("white"));
     c.fill_rect(
