@@ -198,6 +198,47 @@ int main(int argument_count, char** arguments)
     draw_outlined_text(text_font, 245 - 16, 520 - 150, "12", 0xFFFCE44C);
     ok = save(frame.get(), out + "/preview-battle.bmp") && ok && decoded;
 
+    // A water battle: the lake, rows of water surface far to near, slimes with their
+    // water overlays, and the hero in his boat (back, hero, front) at their depths.
+    decode(background, 7, 0);
+    background.four_times().draw(0, 0);
+    AlphaPicture water, boat_back, boat_front;
+    decode(water, 10, 0);
+    decode(boat_back, 9, 0);
+    decode(boat_front, 11, 0);
+    auto foot_centred = [](const Picture& picture, int x, int y) {
+        picture.draw(x - picture.width() / 2, y - picture.height());
+    };
+    auto water_row = [&](int r) {
+        for (int column = 0; column < 26; ++column)
+            foot_centred(water, 32 * column - (4 * r) % 32, 360 + (75 + 30 * r) / 2 - 32);
+    };
+    const struct {
+        int entry, overlay, column, row;
+    } swimmers[] = { { 69, 137, 0, 0 }, { 88, 139, 1, 1 }, { 123, 140, 2, 0 } };
+    for (int r = 0; r < 18; ++r) {
+        water_row(r);
+        for (const auto& s : swimmers)
+            if ((187 + 135 * s.row - 75) / 30 == r) {
+                MirroredPicture slime, overlay;
+                decode(slime, s.entry, 0);
+                decode(overlay, s.overlay, 0);
+                const int x = 115 + 130 * s.column, foot = 360 + (187 + 135 * s.row) / 2;
+                foot_centred(slime, x, foot);
+                foot_centred(overlay, x, foot);
+            }
+        if (r == 14) {
+            foot_centred(boat_back, 672, 600);
+            for (const int layer : { 184, 186, 183, 191 }) {
+                AlphaPicture picture;
+                decode(picture, layer, 0);
+                picture.draw(678 - 128 - 144, 610 - 400);
+            }
+            foot_centred(boat_front, 672, 600);
+        }
+    }
+    ok = save(frame.get(), out + "/preview-water-battle.bmp") && ok && decoded;
+
     set_draw_target(nullptr);
     close_interface_wad();
     SDL_Quit();

@@ -104,7 +104,8 @@ void forest_wall(Canvas& c, int bottom)
 
 Canvas battle_background(int entry)
 {
-    Canvas c(200, 150);
+    // Grass underneath, so nothing between the layers shows through.
+    Canvas c(200, 150, pal("grass"));
     switch (entry) {
     case 0: // the open sea
         sky(c, 70, { "blue", "sky", "ice", "white" });
@@ -197,9 +198,9 @@ Canvas battle_background(int entry)
         sky(c, 66, { "sky", "ice", "white" });
         clouds(c, 10, 36, 7);
         far_hills(c, 70, 12, "leaf", "pine", 6);
-        sea_surface(c, 72, 8);
+        sea_surface(c, 70, 8);
         for (int x = 0; x < 200; ++x)
-            c.set(x, 72, pal("foam"));
+            c.set(x, 70, pal("foam"));
         break;
     }
     return c;
