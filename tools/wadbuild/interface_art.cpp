@@ -64,6 +64,14 @@ Canvas bordered(int width, int height, double radius, const Rim& rim)
     for (int x = static_cast<int>(radius) + 1; x < std::min(w / 3, static_cast<int>(radius) + 6); ++x)
         if (half.at(x, 1) == pal(rim.light))
             half.set(x, 1, pal("white"));
+    // A small jewel in each rounded corner, on the rim's bands.
+    const int k = static_cast<int>(radius - 0.5 - (radius - 2) / std::sqrt(2.0));
+    for (const int cx : { k, w - 1 - k })
+        for (const int cy : { k, h - 1 - k }) {
+            for (const auto& d : { std::pair<int, int>(-1, 0), { 1, 0 }, { 0, -1 }, { 0, 1 } })
+                half.set(cx + d.first, cy + d.second, pal(rim.middle));
+            half.set(cx, cy, pal("white"));
+        }
     return scale_up(half, 2);
 }
 
