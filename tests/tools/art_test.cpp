@@ -193,6 +193,29 @@ TEST(Pictures, SweepCoversItsSeamAndEndsClear)
             ASSERT_EQ(sweep.pixels[y * sweep.width + x] >> 24, 0u) << x << "," << y;
 }
 
+// Every walking set (the Archbaron, the person looks, the hero's and the boats)
+// looks different from every other: facing down they differ in many pixels.
+TEST(Pictures, WalkingSetsAreDistinct)
+{
+    WadFile world;
+    ASSERT_TRUE(world.load(std::string(QM_BUILD_DIR) + "/jad.wad", "jad.wad"));
+    std::vector<std::vector<uint32_t>> facing_down;
+    for (uint32_t e = 309; e <= 376; ++e) {
+        SheetPixels sheet;
+        std::string why;
+        ASSERT_TRUE(read_sheet(entry_bytes(world, e), sheet, why)) << e;
+        const size_t frame = static_cast<size_t>(sheet.width) * sheet.height;
+        facing_down.emplace_back(sheet.pixels.begin() + 2 * frame, sheet.pixels.begin() + 3 * frame);
+    }
+    for (size_t a = 0; a < facing_down.size(); ++a)
+        for (size_t b = a + 1; b < facing_down.size(); ++b) {
+            size_t differing = 0;
+            for (size_t i = 0; i < facing_down[a].size(); ++i)
+                differing += facing_down[a][i] != facing_down[b][i];
+            EXPECT_GE(differing, 40u) << "entries " << 309 + a << " and " << 309 + b;
+        }
+}
+
 TEST(Pictures, HeroLayersShareOneFrameAndSpriteSourcesShowTheirColours)
 {
     WadFile world;

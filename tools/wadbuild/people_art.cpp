@@ -459,10 +459,8 @@ Look person_look(int number)
         look.hat_shade = "rust";
         look.beard = true;
         break;
-    case 6: // priest
+    case 6: // priest: a white hood over a robe of the colourway
         look.body = Body::robe;
-        look.clothes = "white";
-        look.clothes_shade = "silver";
         look.hat = Hat::hood;
         look.hat_colour = "white";
         look.hat_shade = "silver";
@@ -514,9 +512,8 @@ Look person_look(int number)
         break;
     case 14: // monk
         look.body = Body::robe;
-        look.clothes = "wood";
-        look.clothes_shade = "wood_dark";
         look.hair_style = Hair::bald;
+        look.accent = "wood_dark";
         break;
     case 15: // knight
         look.body = Body::armour;
@@ -539,8 +536,7 @@ Look person_look(int number)
     case 19: // smith
         look.hair_style = Hair::bald;
         look.beard = true;
-        look.clothes = "umber";
-        look.clothes_shade = "bark";
+        look.legs = "slate";
         look.carry = Carry::mattock;
         break;
     case 20: // scholar
@@ -552,8 +548,9 @@ Look person_look(int number)
     default: // woodcutter
         look.beard = true;
         look.carry = Carry::axe;
-        look.clothes = "red";
-        look.clothes_shade = "crimson";
+        look.hat = Hat::cap;
+        look.hat_colour = "red";
+        look.hat_shade = "crimson";
         break;
     }
     return look;
