@@ -1,9 +1,11 @@
 #include "app/start_up.h"
 
+#include "base/file_access.h"
 #include "base/random_range.h"
 #include "base/seams.h"
 #include "gametypes/start_menu.h"
 #include "render/assets/data_files.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "render/picture.h"
 #include "shell/screens/keyboard.h"
@@ -17,6 +19,7 @@
 #include "state/legacy_save.h"
 #include "state/settings.h"
 
+#include <csignal>
 #include <cstring>
 
 void read_command_line(int argument_count, const char* const* arguments)
@@ -33,6 +36,9 @@ void read_command_line(int argument_count, const char* const* arguments)
 
 bool start_up(void (*loop)())
 {
+    // Under a file-size limit a write past it must fail and be reported, not end the program.
+    signal(SIGXFSZ, SIG_IGN);
+    remove_abandoned_temporaries(data_path("playerdata"));
     // A missing or unreadable settings file leaves the defaults.
     (void)read_settings();
     set_opaque_pictures_forced(settings.word(Settings::picture_format_word) != 0);
@@ -53,6 +59,7 @@ bool start_up(void (*loop)())
     draw_frame_now(&loading_screen);
     last_drawn_screen = &loading_screen;
     publish_frame_styles();
+    const GraphicsResourcesScope skin;
 
     loop();
 
