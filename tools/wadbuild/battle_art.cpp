@@ -310,7 +310,7 @@ double set_field(int set, double x, double y)
     switch (set) {
     case 0: { // a drop: round below, drawn up into a curled tip
         const double dy = y - s.cy;
-        if (dy >= 0 || y > s.cy - s.r * 0.2)
+        if (dy >= 0)
             return std::hypot(dx / (s.r * 1.1), dy / (s.r * 1.0));
         const double t = std::clamp((s.cy - y) / (s.r * 1.5), 0.0, 1.0);
         const double width = s.r * 1.1 * std::sqrt(std::max(0.0, 1 - t)) * (1 - t * 0.35);
