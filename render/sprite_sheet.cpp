@@ -38,6 +38,16 @@ void FrameWriter::put_run(uint32_t colour, uint64_t count)
     }
 }
 
+bool frames_fit(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)
+{
+    for (uint32_t k = 0; k < count; ++k) {
+        const PictureSizeLimit limit = pictures[k]->size_limit();
+        if (width > static_cast<uint32_t>(limit.width) || height > static_cast<uint32_t>(limit.height))
+            return false;
+    }
+    return true;
+}
+
 bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)
 {
     for (uint32_t k = 0; k < count; ++k) {

@@ -13,9 +13,11 @@
 
 namespace sprite_sheet_detail {
 
-// Largest frame side and largest decoded pixel count of one call.
-constexpr uint32_t max_side = 16384;
+// Largest decoded pixel count of one call (the frame size itself is limited by the picture kind).
 constexpr uint64_t max_pixels = uint64_t(1) << 26;
+
+// True when every picture's kind takes frames of this size.
+[[nodiscard]] bool frames_fit(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
 
 // Reads the sheet's bytes, refusing to run past the stream's end.
 template <typename Stream> class SheetReader {
@@ -94,7 +96,8 @@ void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 
 // Decodes frames first .. first + count - 1 into the count pictures (picture k gets frame
 // first + k) and prepares each. False, with every picture left empty, when the sheet has
-// fewer frames or is damaged (a bad header, a palette over 256, a stream that ends early).
+// fewer frames or is damaged (a bad header, frames larger than a picture's kind takes, a
+// palette over 256, a stream that ends early).
 template <typename Stream>
 [[nodiscard]] bool decode_sprite_sheet(
     Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
@@ -113,7 +116,7 @@ template <typename Stream>
     if (count == 0)
         return true;
     const uint64_t frame_pixels = uint64_t(width) * height;
-    if (width == 0 || height == 0 || width > max_side || height > max_side
+    if (width == 0 || height == 0 || !frames_fit(pictures, count, width, height)
         || frame_pixels * count > max_pixels)
         return false;
     const uint32_t palette_size = reader.u32();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 TEST(CommandLine, TakesOneOptionAloneAndIgnoresEverythingElse)
@@ -77,6 +78,24 @@ TEST(StartUp, WithTheDataFilesTheProgramRunsUntilItsWindowIsClosed)
     EXPECT_EQ(folder.read("playerdata/settings.qms").size(), 4096u);
 }
 
+TEST(StartUp, UnderAFileSizeLimitTheWriteCheckFailsInsteadOfEndingTheProgram)
+{
+    PlayerFolder folder;
+    // 35 empty entries: the smallest interface data file the reader accepts.
+    folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // Files of at most 512 bytes; SIGTERM after two seconds reaches the program as a closed
+    // window. Dying of SIGXFSZ would end it at once with another status.
+    const std::string command = "cd '" + folder.root()
+        + "' && ulimit -f 1 && SDL_VIDEODRIVER=dummy timeout --preserve-status 2 '" QM_BUILD_DIR
+          "/quillmoor' >out.txt 2>err.txt";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(folder.read("err.txt").empty());
+    // The failed writes left nothing behind.
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> {});
+}
+
 namespace {
 
 LoadingScreen* seen_loading_screen = nullptr;
@@ -109,6 +128,13 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
     PlayerFolder folder;
     // 35 empty entries: the smallest interface data file the reader accepts.
     folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // What a write killed part-way by an earlier run (a process now ended) left behind.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    folder.write("playerdata/settings.qms.tmp." + std::to_string(ended) + ".0badf00d", { 1 });
     ASSERT_TRUE(start_up(inspect_and_quit));
     ASSERT_NE(seen_loading_screen, nullptr);
     EXPECT_TRUE(drawn_before_loop);
@@ -117,7 +143,7 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
     EXPECT_EQ(banner_height_in_loop, 96);
     EXPECT_EQ(graphics_resources, nullptr);
     EXPECT_EQ(current_screen, nullptr);
-    EXPECT_TRUE(folder.exists("playerdata/settings.qms"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "settings.qms" });
 
     quit_requested = 0;
     ASSERT_TRUE(start_up(menu_loop_then_quit));
