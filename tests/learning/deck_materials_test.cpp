@@ -124,15 +124,16 @@ TEST_F(DeckMaterialsTest, KanjiDecksFindTheirKanjiByNameAndCharacter)
 }
 
 // Shown without a hint, a compound accepts every reading the language commonly
-// uses for it: 市場 is シジョウ (a market, the stock market) and イチバ (a market place).
+// uses for it: 明日 is アシタ, アス and ミョウニチ.
 TEST_F(DeckMaterialsTest, UnhintedCompoundsAcceptEveryCommonReading)
 {
     UnhintedRegularReadingDeck deck;
-    const StudyItem* market = deck.find_by_name(euc("市場=シジョウ").c_str());
-    ASSERT_NE(market, nullptr);
-    EXPECT_EQ(market->grade_answer(euc("シジョウ").c_str()), AnswerGrade::perfect);
-    EXPECT_EQ(market->grade_answer(euc("イチバ").c_str()), AnswerGrade::list_a);
-    EXPECT_TRUE(is_miss_grade(market->grade_answer(euc("ウリバ").c_str())));
+    const StudyItem* tomorrow = deck.find_by_name(euc("明日=アシタ").c_str());
+    ASSERT_NE(tomorrow, nullptr);
+    EXPECT_EQ(tomorrow->grade_answer(euc("アシタ").c_str()), AnswerGrade::perfect);
+    EXPECT_EQ(tomorrow->grade_answer(euc("アス").c_str()), AnswerGrade::list_a);
+    EXPECT_EQ(tomorrow->grade_answer(euc("ミョウニチ").c_str()), AnswerGrade::list_a);
+    EXPECT_TRUE(is_miss_grade(tomorrow->grade_answer(euc("キョウ").c_str())));
 
     int with_others = 0;
     for (int i = 0; i < deck.item_index().count(); ++i) {

@@ -613,16 +613,68 @@ def word_candidates(edict, position, meaning_overrides=None):
                     "meaning": meaning})
     return out
 
-def take_banded(pool, bands):
+def take_banded(pool, bands, must=None):
     """Picks from pool (already in preference order) the given number of words
-    per kanji-index band [low, high); returns them sorted by kanji index."""
+    per kanji-index band [low, high); returns them sorted by kanji index. A
+    word for which must(w) holds that finds no place stops the generator."""
     chosen = []
     for low, high, need in bands:
         band = [w for w in pool if low <= w["index"] < high]
         if len(band) < need:
             raise SystemExit(f"band {low}..{high}: {len(band)} words, need {need}")
+        left = [w["word"] for w in band[need:] if must and must(w)]
+        if left:
+            raise SystemExit(f"band {low}..{high} ({need} words) has no room for the first words " + " ".join(left))
         chosen += band[:need]
     return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
+
+# ---------------------------------------------------------------------------
+# Core words: the words a learner meets first
+
+FIRST, CORE, NOT_CORE = 0, 1, 2
+
+def parse_core_words(data):
+    """{word: (level, reading or None)} of the hand-kept core list: FIRST for
+    the words of "first", CORE for those of "core". An entry is a word, or a
+    word with the reading meant in brackets (今日[きょう])."""
+    out = {}
+    for level, key in ((FIRST, "first"), (CORE, "core")):
+        for line in data.get(key, []):
+            for item in line.split():
+                m = re.fullmatch(r"([^\[\]]+)(?:\[([ぁ-ゖ]+)\])?", item)
+                if not m:
+                    raise SystemExit(f"core word {item!r} is neither a word nor a word[reading]")
+                if m.group(1) in out:
+                    raise SystemExit(f"core word {m.group(1)} is listed twice")
+                out[m.group(1)] = (level, m.group(2))
+    return out
+
+def core_level(w, core):
+    """The core level of a candidate: NOT_CORE for words outside the list and
+    for the other readings of a word listed with its reading."""
+    got = core.get(w["word"])
+    if not got or (got[1] and got[1] != w["reading"]):
+        return NOT_CORE
+    return got[0]
+
+def preference(core, use):
+    """The order in which words take their band: the first words a learner
+    meets, then the rest of the core words, then the others; each by how much
+    the language uses the word, then shorter words first within EDICT order."""
+    def key(w):
+        return (core_level(w, core), -use[w["word"]], len(w["word"]), w["rank"])
+    return key
+
+def check_core_words(core, cands):
+    """Every core word must be a candidate, so that the list holds no word the
+    tables cannot take (one written in kana, of a kanji outside the table, not
+    marked common)."""
+    words = {w["word"] for w in cands}
+    pairs = {(w["word"], w["reading"]) for w in cands}
+    unknown = [w + (f"[{r}]" if r else "") for w, (_, r) in core.items()
+               if (r and (w, r) not in pairs) or (not r and w not in words)]
+    if unknown:
+        raise SystemExit("core words that are no common word of the table's kanji: " + " ".join(unknown))
 
 # Later senses about sex are left out of the joined meanings.
 SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
@@ -678,46 +730,49 @@ def first_per_word(pool, better=None):
             out.append(min(group, key=better) if better else group[0])
     return out
 
-def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
+def word_tables(order, kanjidic, edict, main, meaning_overrides=None, core=None):
     position = {k: i for i, k in enumerate(order)}
     cands = word_candidates(edict, position, meaning_overrides)
+    core = core or {}
+    check_core_words(core, cands)
     readings = common_readings(edict, position)
     use = word_use(edict, {w["word"] for w in cands})
-    # Preference: the words the language uses most, then shorter words first
-    # within EDICT order.
-    def pref(w):
-        return (-use[w["word"]], len(w["word"]), w["rank"])
+    pref = preference(core, use)
+
+    def first(w):
+        return core_level(w, core) == FIRST
 
     # Special words: one kanji (+ okurigana) read other than its main reading.
     special = [w for w in cands if len(w["head"]) == 1 and w["kata_part"] != main.get(w["head"])]
     special.sort(key=pref)
     uniq = first_per_word(special)
-    hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)])
+    hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)], first)
     # nhspecrd level starts: 1, 99, 220, 346, 477, 603, 707, 798, 1385.
     unhinted_bands = [(0, 1, 1), (1, 101, 98), (101, 206, 86), (206, 251, 35), (251, 401, 126),
                       (401, 551, 131), (551, 701, 126), (701, 851, 104), (851, 1001, 91),
                       (1001, 10**6, 587)]
-    unhinted_special = take_banded(uniq, unhinted_bands)
+    unhinted_special = take_banded(uniq, unhinted_bands, first)
     special_rows = [word_record(w, True) for w in hinted_special]
     # Shown without a hint, the word accepts every common reading.
     unhinted_rows = [word_record(w, False, other_readings_of(w, readings)) for w in unhinted_special]
 
-    # Regular words: compounds of two or more kanji, read the way the language
-    # uses most where a compound has several common readings.
+    # Regular words: compounds of two or more kanji, read as the core list
+    # names, else the way the language uses most where a compound has several
+    # common readings.
     regular = [w for w in cands if w["word"] == w["head"] and len(w["word"]) >= 2 and "々" not in w["word"][0]]
     regular.sort(key=pref)
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
-    runiq = first_per_word(regular, lambda w: (-reading_use[(w["word"], w["reading"])], w["rank"]))
-    regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
+    runiq = first_per_word(regular, lambda w: (core_level(w, core), -reading_use[(w["word"], w["reading"])], w["rank"]))
+    regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)], first)]
     # Shown without a hint, a compound accepts every common reading too
     # (今日: キョウ and コンニチ).
     unhinted_regular_rows = [word_record(w, False, other_readings_of(w, readings)) for w in
-                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)])]
+                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)], first)]
 
     # Word readings: every common kanji word, each accepting the word's other
     # common readings.
     reading_pool = sorted(cands, key=pref)
-    picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)])
+    picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)], first)
     reading_rows = []
     for w in picked:
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],

@@ -3,6 +3,7 @@ import os
 import sys
 import tempfile
 import unittest
+from collections import defaultdict
 from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -165,6 +166,44 @@ class AcceptedReadingTest(WithEnglish):
     def test_a_compound_is_read_the_way_its_expressions_read_it(self):
         use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
         self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
+
+
+class CoreWordTest(WithEnglish):
+    CORE = kanji_words.parse_core_words({"first": ["悪口[わるくち] 環状"], "core": ["家"]})
+
+    def test_core_words_take_their_band_before_words_used_more(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        use = defaultdict(int, {"豆": 50, "祭": 30, "悪口": 20})
+        ordered = [(w["word"], w["reading"]) for w in sorted(cands, key=kanji_words.preference(self.CORE, use))]
+        # The first words, then the rest of the core, then by use: あっこう is not the reading the list names.
+        self.assertEqual(ordered[:6], [("悪口", "わるくち"), ("環状", "かんじょう"), ("家", "いえ"), ("豆", "まめ"),
+                                       ("祭", "まつり"), ("悪口", "あっこう")])
+
+    def test_a_band_that_cannot_hold_its_first_words_stops_the_generator(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        pool = sorted(cands, key=kanji_words.preference(self.CORE, defaultdict(int)))
+
+        def first(w):
+            return kanji_words.core_level(w, self.CORE) == kanji_words.FIRST
+
+        self.assertEqual(len(kanji_words.take_banded(pool, [(0, 10**6, 2)], first)), 2)
+        with self.assertRaisesRegex(SystemExit, "first words 悪口"):
+            kanji_words.take_banded(pool, [(0, 10**6, 1)], first)
+
+    def test_the_list_holds_only_words_the_tables_can_take(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        kanji_words.check_core_words(self.CORE, cands)
+        cases = [
+            ({"first": ["家[うち]"]}, "家\\[うち\\]"),  # usually written in kana
+            ({"first": ["家[け]"]}, "家\\[け\\]"),  # a suffix
+            ({"core": ["家 犬"]}, "犬"),  # not in the dictionary
+            ({"first": ["家"], "core": ["家"]}, "twice"),
+            ({"first": ["家[ie]"]}, "neither"),
+        ]
+        for data, message in cases:
+            with self.subTest(data=data):
+                with self.assertRaisesRegex(SystemExit, message):
+                    kanji_words.check_core_words(kanji_words.parse_core_words(data), cands)
 
 
 class VerbPromptTest(unittest.TestCase):
