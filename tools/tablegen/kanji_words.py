@@ -1,7 +1,7 @@
 """Derives the kanji table, its lessons and the four word tables plus the word
 reading table from KANJIDIC, EDICT and an IDS decomposition file."""
 import re
-from collections import defaultdict
+from collections import defaultdict, namedtuple
 
 import common
 from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only,
@@ -112,9 +112,30 @@ def parse_edict(path):
                 current["glosses"].append(text.strip())
             if not senses:
                 continue
+            mark_affix_senses(senses)
             entries.append({"word": word, "reading": reading, "senses": senses, "common": common,
                             "pos": senses[0]["tags"]})
     return entries
+
+# Word classes of a word used only after or before another: suffix, prefix,
+# noun used as a suffix or prefix, counter.
+AFFIX_POS = {"suf", "pref", "n-suf", "n-pref", "ctr"}
+# Word classes of a word that stands alone.
+WORD_POS = re.compile(r"^(n|n-adv|n-t|n-pr|pn|num|adv|adv-to|exp|int|conj|adj-i|adj-ix)$")
+OTHER_POS = re.compile(r"^(adj-\w+|aux|aux-v|aux-adj|cop|prt|unc|v[1-5]\S*|vi|vt|vs|vs-\w|vk|vz|vn|vr|v-unspec)$")
+
+def mark_affix_senses(senses):
+    """Sets "affix" on each sense: true when its word classes make it a
+    suffix, prefix or counter and no word of its own (的 (suf,adj-na), 人 にん
+    (ctr); not 上 うえ (n,adj-no,n-adv,n-suf)). A sense that names no word
+    class has the classes of the sense before it."""
+    affix = False
+    for sense in senses:
+        pos = [p for t in sense["tags"] for p in t.split(",")
+               if p in AFFIX_POS or WORD_POS.match(p) or OTHER_POS.match(p)]
+        if pos:
+            affix = any(p in AFFIX_POS for p in pos) and not any(WORD_POS.match(p) for p in pos)
+        sense["affix"] = affix
 
 def ids_components(ids_path):
     table = {}
@@ -517,22 +538,34 @@ def kanji_word_reading(e, position):
         return None
     return w, r, split[0], split[1]
 
-def is_affix(e):
-    return any(t in ("suf", "pref") for t in e["senses"][0]["tags"])
+def affix_only(e):
+    """A reading used only as a prefix, suffix or counter (家 け, 人 にん)."""
+    return all(sense["affix"] for sense in e["senses"])
+
+# A common reading of a spelling: the reading of its kanji part and of the
+# whole word in katakana, and the keywords of what it means as a word.
+CommonReading = namedtuple("CommonReading", "part whole meanings")
 
 def common_readings(edict, position):
     """Every reading EDICT marks common for each spelling, those usually
-    written in kana included, as (kanji-part reading, whole-word reading) in
-    katakana. Readings of the spelling as a prefix or suffix are left out."""
+    written in kana included, as CommonReading records. Readings used only as
+    a prefix, suffix or counter are left out, and their meanings count only
+    where the reading stands as a word."""
     out = defaultdict(list)
     for e in edict:
-        if not e["common"] or is_affix(e):
+        if not e["common"] or affix_only(e):
             continue
         got = kanji_word_reading(e, position)
-        if got:
-            pair = (hira_to_kata(got[3]), hira_to_kata(got[1]))
-            if pair not in out[got[0]]:
-                out[got[0]].append(pair)
+        if not got:
+            continue
+        part, whole = hira_to_kata(got[3]), hira_to_kata(got[1])
+        meanings = {keyword_of(clean_gloss(g)) for sense in shown_senses(e) if not sense["affix"]
+                    for g in sense["glosses"]} - {None}
+        known = next((r for r in out[got[0]] if (r.part, r.whole) == (part, whole)), None)
+        if known:
+            known.meanings.update(meanings)
+        else:
+            out[got[0]].append(CommonReading(part, whole, meanings))
     return out
 
 def phrase_use(edict, words):
@@ -683,8 +716,8 @@ def other_readings_of(w, readings):
     """The word's other common readings, each as the reading of its kanji part
     and, where okurigana follows, of the whole word."""
     out = []
-    for part, whole in readings.get(w["word"], []):
-        for r in (part, whole):
+    for other in readings.get(w["word"], []):
+        for r in (other.part, other.whole):
             if r not in (w["kata_part"], w["kata_whole"]) and r not in out:
                 out.append(r)
     return out
@@ -763,7 +796,8 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None, core=None)
     regular.sort(key=pref)
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
     runiq = first_per_word(regular, lambda w: (core_level(w, core), -reading_use[(w["word"], w["reading"])], w["rank"]))
-    regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)], first)]
+    regular_rows = [word_record(w, True)
+                    for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)], first)]
     # Shown without a hint, a compound accepts every common reading too
     # (今日: キョウ and コンニチ).
     unhinted_regular_rows = [word_record(w, False, other_readings_of(w, readings)) for w in

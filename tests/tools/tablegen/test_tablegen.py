@@ -151,16 +151,25 @@ class ShownMeaningTest(WithEnglish):
 
 
 class AcceptedReadingTest(WithEnglish):
+    def candidate(self, word, reading):
+        return next(c for c in kanji_words.word_candidates(EDICT, POSITION)
+                    if c["word"] == word and c["reading"] == reading)
+
     def test_every_common_reading_of_a_spelling_is_accepted(self):
         readings = kanji_words.common_readings(EDICT, POSITION)
-        # Usually written in kana (うち) counts; a suffix reading (け) does not.
-        self.assertEqual(readings["家"], [("イエ", "イエ"), ("ウチ", "ウチ")])
+        # Usually written in kana (うち) counts; readings used only as a suffix or counter (家 け, 人 じん and
+        # にん) do not, nor does a prefix sense of a reading that is also a word (数 すう: several).
+        cases = [("家", [("イエ", "イエ"), ("ウチ", "ウチ")]), ("人", [("ヒト", "ヒト")]),
+                 ("数", [("カズ", "カズ"), ("スウ", "スウ")])]
+        for word, pairs in cases:
+            with self.subTest(word=word):
+                self.assertEqual([(r.part, r.whole) for r in readings[word]], pairs)
+        self.assertEqual(readings["数"][1].meanings, {"quantity", "amount", "number", "numeral", "figure"})
         cases = [("家", "いえ", ["ウチ"]), ("辛い", "からい", ["ツラ", "ツライ"]),
                  ("悪口", "わるくち", ["アッコウ", "ワルグチ"])]
-        cands = kanji_words.word_candidates(EDICT, POSITION)
         for word, reading, others in cases:
             with self.subTest(word=word):
-                w = next(c for c in cands if c["word"] == word and c["reading"] == reading)
+                w = self.candidate(word, reading)
                 self.assertEqual(kanji_words.other_readings_of(w, readings), others)
 
     def test_a_compound_is_read_the_way_its_expressions_read_it(self):
