@@ -712,15 +712,24 @@ def check_core_words(core, cands):
 # Later senses about sex are left out of the joined meanings.
 SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
 
-def other_readings_of(w, readings):
+def other_readings_of(w, readings, meaning=None):
     """The word's other common readings, each as the reading of its kanji part
-    and, where okurigana follows, of the whole word."""
+    and, where okurigana follows, of the whole word. Given the keyword of the
+    meaning a hint shows, only the readings that EDICT gives that meaning."""
     out = []
     for other in readings.get(w["word"], []):
+        if meaning is not None and meaning not in other.meanings:
+            continue
         for r in (other.part, other.whole):
             if r not in (w["kata_part"], w["kata_whole"]) and r not in out:
                 out.append(r)
     return out
+
+def hinted_record(w, readings):
+    """A word shown with its meaning as a hint: it accepts the other common
+    readings that mean what the hint says (抱く いだく and だく: hold in one's
+    arms)."""
+    return word_record(w, True, other_readings_of(w, readings, w["meaning"][2]))
 
 def word_record(w, hinted, other_readings=()):
     gloss, raw, kw, accepted = w["meaning"]
@@ -785,7 +794,7 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None, core=None)
                       (401, 551, 131), (551, 701, 126), (701, 851, 104), (851, 1001, 91),
                       (1001, 10**6, 587)]
     unhinted_special = take_banded(uniq, unhinted_bands, first)
-    special_rows = [word_record(w, True) for w in hinted_special]
+    special_rows = [hinted_record(w, readings) for w in hinted_special]
     # Shown without a hint, the word accepts every common reading.
     unhinted_rows = [word_record(w, False, other_readings_of(w, readings)) for w in unhinted_special]
 
@@ -796,7 +805,7 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None, core=None)
     regular.sort(key=pref)
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
     runiq = first_per_word(regular, lambda w: (core_level(w, core), -reading_use[(w["word"], w["reading"])], w["rank"]))
-    regular_rows = [word_record(w, True)
+    regular_rows = [hinted_record(w, readings)
                     for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)], first)]
     # Shown without a hint, a compound accepts every common reading too
     # (今日: キョウ and コンニチ).

@@ -172,6 +172,24 @@ class AcceptedReadingTest(WithEnglish):
                 w = self.candidate(word, reading)
                 self.assertEqual(kanji_words.other_readings_of(w, readings), others)
 
+    def test_a_hinted_word_accepts_the_readings_that_mean_what_the_hint_says(self):
+        readings = kanji_words.common_readings(EDICT, POSITION)
+        cases = [
+            # だく means "hold in one's arms" too; うだく is not common.
+            ("抱く", "いだく", ["ダ", "ダク"]),
+            # 数 すう is a word for "number" beside its prefix sense.
+            ("数", "かず", ["スウ"]),
+            # つらい is "painful", not "spicy".
+            ("辛い", "からい", []),
+            # 人 じん means "man" only as a suffix.
+            ("人", "ひと", []),
+        ]
+        for word, reading, others in cases:
+            with self.subTest(word=word):
+                self.assertEqual(kanji_words.hinted_record(self.candidate(word, reading), readings)["others"], others)
+        # A hint of another sense takes no reading that lacks it.
+        self.assertEqual(kanji_words.other_readings_of(self.candidate("抱く", "いだく"), readings, "harbour"), [])
+
     def test_a_compound_is_read_the_way_its_expressions_read_it(self):
         use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
         self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
