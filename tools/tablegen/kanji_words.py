@@ -120,9 +120,12 @@ def parse_edict(path):
 # Word classes of a word used only after or before another: suffix, prefix,
 # noun used as a suffix or prefix, counter.
 AFFIX_POS = {"suf", "pref", "n-suf", "n-pref", "ctr"}
-# Word classes of a word that stands alone.
-WORD_POS = re.compile(r"^(n|n-adv|n-t|n-pr|pn|num|adv|adv-to|exp|int|conj|adj-i|adj-ix)$")
-OTHER_POS = re.compile(r"^(adj-\w+|aux|aux-v|aux-adj|cop|prt|unc|v[1-5]\S*|vi|vt|vs|vs-\w|vk|vz|vn|vr|v-unspec)$")
+# Word classes of a word that stands alone beside an affix use: noun, pronoun,
+# numeral. Other classes beside an affix tell how the affixed word inflects
+# (難い にくい (suf,adj-i), 的 (suf,adj-na)).
+WORD_POS = re.compile(r"^(n|n-adv|n-t|n-pr|pn|num)$")
+OTHER_POS = re.compile(r"^(adj-\w+|adv|adv-to|exp|int|conj|aux|aux-v|aux-adj|cop|prt|unc|v[1-5]\S*|vi|vt|vs|vs-\w|vk|vz"
+                       r"|vn|vr|v-unspec)$")
 
 def mark_affix_senses(senses):
     """Sets "affix" on each sense: true when its word classes make it a

@@ -158,9 +158,10 @@ class AcceptedReadingTest(WithEnglish):
     def test_every_common_reading_of_a_spelling_is_accepted(self):
         readings = kanji_words.common_readings(EDICT, POSITION)
         # Usually written in kana (うち) counts; readings used only as a suffix or counter (家 け, 人 じん and
-        # にん) do not, nor does a prefix sense of a reading that is also a word (数 すう: several).
+        # にん, 難い にくい that inflects as an adjective) do not, nor does a prefix sense of a reading that is
+        # also a word (数 すう: several).
         cases = [("家", [("イエ", "イエ"), ("ウチ", "ウチ")]), ("人", [("ヒト", "ヒト")]),
-                 ("数", [("カズ", "カズ"), ("スウ", "スウ")])]
+                 ("数", [("カズ", "カズ"), ("スウ", "スウ")]), ("難い", [("カタ", "カタイ")])]
         for word, pairs in cases:
             with self.subTest(word=word):
                 self.assertEqual([(r.part, r.whole) for r in readings[word]], pairs)
