@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/direction.h"
+
+#include <cstdint>
+
+// What using each item does: the handlers behind the inventory's use menu and behind ENTER on
+// the world screen (the selected tool), the finds of the harvesting tools, the world keys of the
+// chronolabe and the compass. Messages open over the current screen.
+
+// The item id that takes the used item's inventory word after a use that used it up: 0 when
+// the item is gone, a herb with one dose less for the many-dose herbs. 0 before every use.
+extern int herb_replacement;
+// Extra updates of the map objects, set by the whistle.
+extern int whistle_ticks;
+
+// Runs the item's handler; true when the item is used up.
+[[nodiscard]] bool use_item(int item);
+
+// One of the four find tables of the harvesting tools.
+enum class FindTable { harvest, mining, wood, digging };
+// A weighted pick of the table that becomes the prize of a battle started where one can start;
+// where none can, the find is lost without a word.
+void find_random_item(FindTable table);
+void find_herb();
+void find_ore();
+void find_wood();
+void find_stone();
+
+// The world keys held (hero state words 77 to 92) and their names.
+int count_world_keys();
+// The number (1 to 16) of the key held in row n (0-based, word order); 0 when fewer are held.
+int nth_world_key(int n);
+// "" for 0, "Vellumin" for key 1, "Key is Error" for any other.
+const char* world_key_name(int key);
+// The direction in which world key k leads from a map: key 1 down on maps 0 and 23, right on
+// 54 and 79, left on 78; anything else none.
+Direction world_key_direction(int key, int map);
+// The map that the next crossing of a map edge leads to under the chronolabe's key, or -1.
+int chronolabe_target_map(int key, int map, Direction facing);
+
+// The whistle's extra object updates, and the willow switch.
+void set_catch_up_steps();
+void nudge_objects_in_front();
+
+// The use menu's choice of inventory row i: tools are used with ENTER, not here; any other
+// item is used, and when it is used up its word takes herb_replacement, unless the use changed
+// the inventory itself (the drowsy potion takes itself out and saves without it).
+void use_inventory_row(int row);
+// The drop menu's choice of inventory row i: key items stay; anything else is dropped, the
+// lists compacted, a dropped selected tool deselected and a lost book given back.
+void drop_inventory_row(int row);
+
+// The world's lists that some items open: the chronolabe's key list and the toolbag's menu.
+void open_chronolabe_key_list();
+void open_toolbag_menu();
