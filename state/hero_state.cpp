@@ -184,14 +184,6 @@ int boat_sprite_set()
     return outfit == 2 ? 0 : outfit == 1 ? 1 : 2;
 }
 
-int64_t floor_div(int64_t a, int64_t b)
-{
-    const int64_t quotient = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
-}
-
-int64_t floor_mod(int64_t a, int64_t b) { return a - floor_div(a, b) * b; }
-
 int suggestion_accuracy() { return hero_state.suggestion_accuracy(); }
 
 bool roll_suggestion_right()

@@ -184,10 +184,6 @@ void give_world_key(int key);
 int hero_sprite_set();
 int boat_sprite_set();
 
-// Division toward minus infinity and the remainder that goes with it (never negative for b > 0).
-int64_t floor_div(int64_t a, int64_t b);
-int64_t floor_mod(int64_t a, int64_t b);
-
 // The answer-suggestion accuracy (word 101): the chance in percent that an answer box's first
 // suggestion is the true answer.
 int suggestion_accuracy();

@@ -173,19 +173,6 @@ TEST(HeroState, ErrandsAreReadInsideTheirTables)
     }
 }
 
-TEST(HeroState, FloorDivisionRoundsTowardMinusInfinity)
-{
-    struct Case {
-        int64_t a, b, quotient, remainder;
-    };
-    const Case cases[] = { { 7, 40, 0, 7 }, { -1, 40, -1, 39 }, { -40, 40, -1, 0 }, { -41, 40, -2, 39 },
-        { 80, 40, 2, 0 }, { 0, 40, 0, 0 } };
-    for (const Case& c : cases) {
-        EXPECT_EQ(floor_div(c.a, c.b), c.quotient) << c.a;
-        EXPECT_EQ(floor_mod(c.a, c.b), c.remainder) << c.a;
-    }
-}
-
 TEST(HeroState, SpriteSetsFollowOutfitAndWeapon)
 {
     struct Case {
