@@ -108,6 +108,12 @@ void rest_and_save(RestKind kind)
     }
 }
 
+bool quicksave_at_hero_place()
+{
+    rest_and_save(RestKind::quicksave);
+    return write_quicksave();
+}
+
 bool rest_at_inn(RestKind kind)
 {
     if (hero_state.gold() < inn_price)

@@ -11,6 +11,10 @@ class ChainedMessageBox;
 // on.
 void rest_and_save(RestKind kind);
 
+// The quicksave of every warp: the hero's place is recorded as a rest of kind 9, then the
+// quicksave of the running game is written; false when nothing was written.
+[[nodiscard]] bool quicksave_at_hero_place();
+
 // A paid inn (kind 2 or 4): with 20 gold or more, takes 20 and rests; false (nothing changed)
 // when the hero cannot pay, and the inn's refusal follows.
 [[nodiscard]] bool rest_at_inn(RestKind kind);

@@ -173,6 +173,19 @@ TEST_F(Rest, AQuicksaveRestRecordsThePlaceOnly)
     EXPECT_EQ(current_screen, &world);
 }
 
+TEST_F(Rest, AWarpsQuicksaveHoldsTheHerosPlace)
+{
+    ASSERT_TRUE(quicksave_at_hero_place());
+    const std::vector<uint8_t> save = folder.read("playerdata/quicksave0007.qm");
+    ASSERT_EQ(save.size(), 4096u);
+    EXPECT_EQ(word_at(save, HeroState::rest_kind_word), 9);
+    EXPECT_EQ(word_at(save, HeroState::rest_map_word), 5);
+    EXPECT_EQ(word_at(save, HeroState::rest_column_word), 10);
+    EXPECT_EQ(word_at(save, HeroState::rest_row_word), 8);
+    save_number = -1;
+    EXPECT_FALSE(quicksave_at_hero_place()) << "a storyless game writes none";
+}
+
 TEST_F(Rest, TheClosingRestGivesTheEggAwayAndOpensTheClosingScene)
 {
     FakeScene scene;
