@@ -37,7 +37,8 @@ constexpr Description level_descriptions[TrainerTuningScreen::setting_count] = {
     {
         "At a certain point, you just know something well enough to remember it until the next session.",
         "At 1, there is no limit: new items are reinforced for the whole session.",
-        "At 10, the reinforcement of a new item stops after one right answer.",
+        "At 10, the reinforcement of a new item stops as soon as you have answered it right twice in the "
+        "session.",
         "Turn up if: the late repetitions of new things bore you.",
         "Turn down if: new things stop coming back before you have learned them.",
     },
@@ -67,7 +68,9 @@ constexpr Description level_descriptions[TrainerTuningScreen::setting_count] = {
         "This is like the Introduction Reinforcement Limit, except that it applies to reinforcement after "
         "you've given an incorrect answer.",
         "At 1, there is no limit: a corrected item is reinforced for the rest of the session.",
-        "At 10, the reinforcement of a corrected item stops after one right answer.",
+        "At 10, the reinforcement of a corrected item stops as soon as you have answered it right twice in "
+        "the "
+        "session.",
         "Turn up if: the late repetitions of corrected things bore you.",
         "Turn down if: corrected things stop coming back before you have them right for good.",
     },
