@@ -5,11 +5,13 @@
 #include "learning/study_tables.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "shell/screens/modal_screen.h"
 #include "shell/video/display.h"
 #include "shell/windows/chronolabe_key_list.h"
 #include "shell/windows/conversation_window.h"
+#include "shell/windows/eased_text_kinds.h"
 #include "shell/windows/embedded_text_box.h"
 #include "shell/windows/frame_style.h"
 #include "shell/windows/help_text_window.h"
@@ -149,6 +151,71 @@ std::string euc(const char* utf8)
     iconv_close(converter);
     out.resize(out.size() - out_left);
     return out;
+}
+
+// Eased items over the scene: a strip balloon gliding to a widget, a paired item, and an item
+// clamped at the top edge.
+class EasedScene : public Scene {
+public:
+    void draw() override
+    {
+        Scene::draw();
+        for (EasedTextItem* item : items)
+            item->draw();
+    }
+    std::vector<EasedTextItem*> items;
+};
+
+class Anchor : public ScreenWidget {
+public:
+    int width() const override { return 200; }
+    int height() const override { return 40; }
+    int x() const override { return 420; }
+    int y() const override { return 300; }
+};
+
+class TallBalloon : public Balloon25TextItem {
+public:
+    int height() const override { return 48 + eased_text_length(text); }
+};
+
+void shoot_eased_items(Scene&)
+{
+    const GraphicsResourcesScope skin;
+    const std::string word = euc("にほんご"), reading = euc("ニホンゴ"), kanji = euc("日本"),
+                      tall = euc("ひらがなとカタカナ");
+    EasedScene scene;
+    Anchor anchor;
+    Strip34TextItem strip;
+    strip.set_text(word.c_str());
+    strip.place_at(700, 100);
+    for (int i = 0; i < 9; ++i)
+        strip.advance();
+    strip.anchor_to(&anchor);
+    PairedBalloonItem paired;
+    paired.set_texts(kanji.c_str(), reading.c_str());
+    paired.place_at(260, 360);
+    paired.set_offset(0, 0);
+    for (int i = 0; i < 9; ++i)
+        paired.advance();
+    TallBalloon top;
+    top.set_text(tall.c_str());
+    top.place_at(700, 20);
+    for (int i = 0; i < 9; ++i)
+        top.advance();
+    Strip27TextItem other;
+    other.set_text(reading.c_str());
+    other.place_at(150, 250);
+    other.set_offset(0, 0);
+    for (int i = 0; i < 9; ++i)
+        other.advance();
+    scene.items = { &strip, &paired, &top, &other };
+    current_screen = &scene;
+    for (int step = 1; step <= 10; step += 3) {
+        shoot(("eased_step_" + std::to_string(step)).c_str());
+        for (int i = 0; i < 3; ++i)
+            strip.advance();
+    }
 }
 
 // The system menu with its prompts, slider, tuning screen and help pages; the world's menus,
@@ -475,6 +542,8 @@ int main(int argc, char** argv)
     wide_box.close();
 
     shoot_system_screens(scene);
+    shoot_eased_items(scene);
+    current_screen = &scene;
 
     close_interface_wad();
     video_quit();

@@ -315,6 +315,23 @@ TEST_F(SystemMenuTest, AQuitScreenShowsItsMessageOnBlackAndEndsTheSession)
 {
     QuitScreen quit("Thanks for playing.  Come back soon!");
     quit.open_over(&below);
+    // First the screen fades to black over 120 ticks; keys meanwhile do nothing.
+    ASSERT_EQ(current_screen, &quit.fade);
+    EXPECT_EQ(quit.parent, &below);
+    EXPECT_EQ(quit.fade.target(), &quit);
+    EXPECT_EQ(quit.fade.below_screen, &below);
+    EXPECT_EQ(quit.fade.duration(), 120);
+    draw_now();
+    EXPECT_EQ(at(5, 5), background) << "the fade starts from the screen below";
+    ticks(60);
+    draw_now();
+    EXPECT_EQ(at(5, 5), 0x101820u) << "half way to black";
+    keys(" ");
+    EXPECT_EQ(current_screen, &quit.fade);
+    ticks(59);
+    EXPECT_EQ(current_screen, &quit.fade);
+    ticks(1);
+    ASSERT_EQ(current_screen, &quit);
     draw_now();
     EXPECT_EQ(at(5, 5), 0u) << "black instead of the screen below";
     const int cells_across = 36;
@@ -331,6 +348,7 @@ TEST_F(SystemMenuTest, AQuitScreenShowsItsMessageOnBlackAndEndsTheSession)
     session_ended = 0;
     QuitScreen awake("Can't... stay... awake...");
     awake.open_over(&below);
+    ticks(120);
     keys("X");
     EXPECT_EQ(current_screen, nullptr);
     EXPECT_EQ(session_ended, 1);
