@@ -1,6 +1,13 @@
 #include "shell/windows/trainer_tuning_screen.h"
 
+#include "render/draw_target.h"
+#include "shell/windows/frame_style.h"
+#include "shell/windows/framed_text.h"
 #include "state/settings.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +132,28 @@ Screen* TrainerTuningScreen::description(int entry)
     return entry >= 0 && entry < setting_count ? &descriptions[entry] : nullptr;
 }
 
+void TrainerTuningScreen::draw_window()
+{
+    refresh();
+    // A label wider than the text column is cut at the frame rather than drawn over it.
+    SDL_Rect saved;
+    SDL_GetClipRect(draw_target, &saved);
+    SDL_Rect frame { static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(16 * (columns + 3)),
+        static_cast<Uint16>(16 * (rows + 2)) };
+    SDL_SetClipRect(draw_target, &frame);
+    ListMenu::draw_window();
+    SDL_SetClipRect(draw_target, &saved);
+    draw_cell_frame(current_frame_style, x, y, columns + 1, rows);
+    if (Screen* box = description(selection))
+        box->draw();
+}
+
+void TrainerTuningScreen::place_description(PropTextWindow& box)
+{
+    const int height = 16 * (static_cast<int>(box.line_count()) + 2);
+    box.top = std::clamp(600 - height, 0, 80);
+}
+
 void TrainerTuningScreen::fill_descriptions()
 {
     if (descriptions_filled)
@@ -142,6 +171,7 @@ void TrainerTuningScreen::fill_descriptions()
             .add_text(d.turn_up)
             .add_text(nullptr)
             .add_text(d.turn_down);
+        place_description(descriptions[k]);
     }
     descriptions_filled = true;
 }

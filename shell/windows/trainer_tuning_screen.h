@@ -28,9 +28,14 @@ public:
     bool uses_prop_font() const override;
     void refresh() override;
     Screen* description(int entry) override;
+    // The list with every label kept inside its frame, then the highlighted level's box.
+    void draw_window() override;
 
     // Fills the eight boxes once, at the first draw (the proportional font is loaded then).
     void fill_descriptions();
+    // A box stands at y 80 unless its lines would run past the bottom of the frame; then it
+    // rises until it ends there.
+    static void place_description(PropTextWindow& box);
 
     ValueSlider sliders[setting_count];
     PropTextWindow descriptions[setting_count];

@@ -106,4 +106,20 @@ TEST_F(TrainerTuningTest, TheHighlightedLevelIsExplainedBesideTheList)
     EXPECT_TRUE(shows_tile(432, 80, top_left));
 }
 
+TEST_F(TrainerTuningTest, ALongDescriptionRisesToEndAtTheBottomOfTheFrame)
+{
+    struct Case {
+        int lines;
+        int top;
+    };
+    const Case cases[] = { { 5, 80 }, { 30, 80 }, { 31, 72 }, { 33, 40 }, { 40, 0 } };
+    for (const Case& c : cases) {
+        PropTextWindow box;
+        for (int i = 0; i < c.lines; ++i)
+            box.add_text("x");
+        TrainerTuningScreen::place_description(box);
+        EXPECT_EQ(box.top, c.top) << c.lines;
+    }
+}
+
 } // namespace
