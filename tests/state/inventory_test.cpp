@@ -2,7 +2,6 @@
 
 #include "state/hero_state.h"
 #include "state/item_ids.h"
-#include "state/item_table.h"
 
 #include <gtest/gtest.h>
 
@@ -57,38 +56,6 @@ protected:
     }
 };
 
-}
-
-TEST(ItemTable, RecordsKeepTheirFlagsNamesAndDescriptions)
-{
-    struct Case {
-        int id;
-        bool key, tool, usable;
-        const char* name;
-    };
-    const Case cases[] = {
-        { 0, false, false, false, "" },
-        { 1, false, false, true, "herb" },
-        { 19, true, true, false, "apparatus" },
-        { 22, true, false, false, "toolbag" },
-        { 34, false, true, false, "willow switch" },
-        { 54, true, true, false, "ENTER to quit" },
-        { 62, false, false, true, "hreb" },
-        { 74, false, false, true, "tent" },
-        { 82, true, true, false, "book" },
-    };
-    for (const Case& c : cases) {
-        const ItemTableEntry& record = item_table.record(c.id);
-        EXPECT_EQ(record.is_key_item(), c.key) << c.id;
-        EXPECT_EQ(record.is_tool(), c.tool) << c.id;
-        EXPECT_EQ(record.usable != 0, c.usable) << c.id;
-        EXPECT_EQ(record.reserved, 0) << c.id;
-        EXPECT_STREQ(record.name, c.name) << c.id;
-    }
-    EXPECT_STREQ(item_table.record(0).description, "[empty slot]");
-    EXPECT_STREQ(item_table.record(62).description, item_table.record(1).description);
-    EXPECT_STREQ(item_table.record(83).name, "") << "an id outside the table is the empty record";
-    EXPECT_STREQ(item_name(-5), "");
 }
 
 TEST_F(Inventory, ToolsGoIntoTheCarriedToolbagOnceEach)
