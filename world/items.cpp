@@ -2,6 +2,8 @@
 
 #include "base/random_range.h"
 #include "shell/screens/run_state.h"
+#include "shell/windows/chronolabe_key_list.h"
+#include "shell/windows/item_menus.h"
 #include "shell/windows/message_box.h"
 #include "state/hero_state.h"
 #include "state/inventory.h"
@@ -197,11 +199,11 @@ void drowsy_rest()
 
 void open_chronolabe()
 {
-    if (count_world_keys() == 0) {
+    if (chronolabe_key_list.count_world_keys() == 0) {
         say("There are no Keys in the chronolabe.");
         return;
     }
-    open_chronolabe_key_list();
+    chronolabe_key_list.open_over(current_screen);
 }
 
 template <size_t n> void pick_find(const Find (&table)[n])
@@ -323,7 +325,7 @@ bool use_item(int item)
         open_chronolabe();
         return false;
     case item_id::toolbag:
-        open_toolbag_menu();
+        (void)open_tool_set_menu();
         return false;
     case item_id::shovel:
     case item_id::woodaxe:
@@ -371,47 +373,11 @@ void find_ore() { find_random_item(FindTable::mining); }
 void find_wood() { find_random_item(FindTable::wood); }
 void find_stone() { find_random_item(FindTable::digging); }
 
-int count_world_keys()
-{
-    int count = 0;
-    for (int k = 1; k <= HeroState::world_key_count; ++k)
-        count += hero_state.holds_world_key(k);
-    return count;
-}
-
-int nth_world_key(int n)
-{
-    for (int k = 1; k <= HeroState::world_key_count; ++k)
-        if (hero_state.holds_world_key(k) && n-- == 0)
-            return k;
-    return 0;
-}
-
-const char* world_key_name(int key) { return key == 0 ? "" : key == 1 ? "Vellumin" : "Key is Error"; }
-
-Direction world_key_direction(int key, int map)
-{
-    if (key != 1)
-        return Direction::none;
-    switch (map) {
-    case 0:
-    case 23:
-        return Direction::down;
-    case 54:
-    case 79:
-        return Direction::right;
-    case 78:
-        return Direction::left;
-    default:
-        return Direction::none;
-    }
-}
-
 int chronolabe_target_map(int key, int map, Direction facing)
 {
     if (key != 1 || map != 54)
         return -1;
-    return facing == world_key_direction(key, map) ? 80 : -1;
+    return facing == chronolabe_rule(key, map) ? 80 : -1;
 }
 
 void set_catch_up_steps() { whistle_ticks = 30; }

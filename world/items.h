@@ -27,15 +27,6 @@ void find_ore();
 void find_wood();
 void find_stone();
 
-// The world keys held (hero state words 77 to 92) and their names.
-int count_world_keys();
-// The number (1 to 16) of the key held in row n (0-based, word order); 0 when fewer are held.
-int nth_world_key(int n);
-// "" for 0, "Vellumin" for key 1, "Key is Error" for any other.
-const char* world_key_name(int key);
-// The direction in which world key k leads from a map: key 1 down on maps 0 and 23, right on
-// 54 and 79, left on 78; anything else none.
-Direction world_key_direction(int key, int map);
 // The map that the next crossing of a map edge leads to under the chronolabe's key, or -1.
 int chronolabe_target_map(int key, int map, Direction facing);
 
@@ -50,7 +41,3 @@ void use_inventory_row(int row);
 // The drop menu's choice of inventory row i: key items stay; anything else is dropped, the
 // lists compacted, a dropped selected tool deselected and a lost book given back.
 void drop_inventory_row(int row);
-
-// The world's lists that some items open: the chronolabe's key list and the toolbag's menu.
-void open_chronolabe_key_list();
-void open_toolbag_menu();

@@ -8,8 +8,8 @@
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "state/save_files.h"
-#include "world/farewell_window.h"
 #include "world/hero_world.h"
+#include "world/rest_windows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,8 +32,8 @@ ChainedMessageBox overstay_charge { overstay_text };
 
 ChainedMessageBox* wake_chain_tail = &good_morning;
 
-FarewellWindow goodbye { "Thanks for playing.  Come back soon!" };
-FarewellWindow falling_asleep { "Can't... stay... awake..." };
+QuitScreen goodbye { "Thanks for playing.  Come back soon!" };
+QuitScreen falling_asleep { "Can't... stay... awake..." };
 SaveQuitPrompt camp_prompt;
 SaveErrorBox save_error_box;
 

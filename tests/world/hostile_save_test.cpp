@@ -1,4 +1,5 @@
 #include "base/random_range.h"
+#include "shell/windows/chronolabe_key_list.h"
 #include "shell/windows/hero_status_window.h"
 #include "state/inventory.h"
 #include "state/item_table.h"
@@ -74,7 +75,7 @@ TEST_F(HostileSave, NoSaveFileCrashesTheGame)
         (void)story_stage();
         (void)cave_stage();
         (void)errand_item();
-        (void)count_world_keys();
+        (void)chronolabe_key_list.count_world_keys();
         select_next_tool();
         for (int row = 0; row < 16; ++row) {
             current_screen = &world;

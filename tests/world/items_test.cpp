@@ -1,11 +1,13 @@
 #include "world/items.h"
 
 #include "base/random_range.h"
+#include "shell/windows/chronolabe_key_list.h"
+#include "shell/windows/item_menus.h"
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "state/item_table.h"
 #include "tests/world/world_fixture.h"
-#include "world/farewell_window.h"
+#include "world/rest_windows.h"
 
 #include <map>
 
@@ -249,21 +251,23 @@ TEST_F(Items, TheChronolabePointsKeyOneThroughTheMaps)
         { 0, 54, Direction::right, Direction::none, -1 },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(world_key_direction(c.key, c.map), c.points) << c.key << " on " << c.map;
+        EXPECT_EQ(chronolabe_rule(c.key, c.map), c.points) << c.key << " on " << c.map;
         EXPECT_EQ(chronolabe_target_map(c.key, c.map, c.facing), c.target) << c.key << " on " << c.map;
     }
-    EXPECT_STREQ(world_key_name(0), "");
-    EXPECT_STREQ(world_key_name(1), "Vellumin");
-    EXPECT_STREQ(world_key_name(7), "Key is Error");
+}
 
-    EXPECT_EQ(count_world_keys(), 0);
-    EXPECT_EQ(nth_world_key(0), 0);
-    hero_state.set_word(HeroState::first_world_key_word + 2, 1);
-    hero_state.set_word(HeroState::first_world_key_word + 9, 5);
-    EXPECT_EQ(count_world_keys(), 2);
-    EXPECT_EQ(nth_world_key(0), 3);
-    EXPECT_EQ(nth_world_key(1), 10);
-    EXPECT_EQ(nth_world_key(2), 0);
+TEST_F(Items, TheChronolabeAndTheToolbagOpenTheirLists)
+{
+    hero_state.set_word(HeroState::first_world_key_word, 1);
+    EXPECT_FALSE(use_item(item_id::chronolabe));
+    EXPECT_EQ(current_screen, &chronolabe_key_list);
+    EXPECT_EQ(chronolabe_key_list.entry_count, 1);
+    EXPECT_EQ(chronolabe_key_list.parent, &world);
+
+    current_screen = &world;
+    EXPECT_FALSE(use_item(item_id::toolbag));
+    EXPECT_EQ(current_screen, &tool_menu);
+    EXPECT_EQ(tool_menu.selection, 0);
 }
 
 TEST_F(Items, TheUseMenuWritesTheSmallerHerbIntoTheUsedWord)
@@ -311,7 +315,7 @@ TEST_F(Items, TheDrowsyPotionLeavesTheOtherItemsInTheirOrder)
     EXPECT_EQ(hero_state.rest_kind(), RestKind::sleeping_potion);
     auto* fade = dynamic_cast<BlendTransition*>(current_screen);
     ASSERT_NE(fade, nullptr);
-    auto* farewell = dynamic_cast<FarewellWindow*>(fade->target());
+    auto* farewell = dynamic_cast<QuitScreen*>(fade->target());
     ASSERT_NE(farewell, nullptr);
     EXPECT_STREQ(farewell->text, "Can't... stay... awake...");
 }

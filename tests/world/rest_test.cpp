@@ -6,7 +6,7 @@
 #include "state/item_ids.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/world/world_fixture.h"
-#include "world/farewell_window.h"
+#include "world/rest_windows.h"
 
 #include <optional>
 
@@ -121,7 +121,7 @@ TEST_F(Rest, ARestRecordsItsPlaceWritesTheSaveAndSaysGoodbye)
         auto* fade = dynamic_cast<BlendTransition*>(current_screen);
         ASSERT_NE(fade, nullptr) << label;
         EXPECT_EQ(fade->duration(), 120);
-        auto* farewell = dynamic_cast<FarewellWindow*>(fade->target());
+        auto* farewell = dynamic_cast<QuitScreen*>(fade->target());
         ASSERT_NE(farewell, nullptr) << label;
         EXPECT_STREQ(farewell->text, c.farewell);
         EXPECT_EQ(farewell->parent, &world);
@@ -132,7 +132,7 @@ TEST_F(Rest, TheFarewellFadesToBlackAndEndsTheSessionOnAKey)
 {
     rest_and_save(RestKind::free_bed);
     ScreenDriver::run_for(1500);
-    auto* farewell = dynamic_cast<FarewellWindow*>(current_screen);
+    auto* farewell = dynamic_cast<QuitScreen*>(current_screen);
     ASSERT_NE(farewell, nullptr) << "the fade has ended";
     EXPECT_EQ(session_ended, 0);
     farewell->on_char('x');
@@ -155,7 +155,7 @@ TEST_F(Rest, TheCampPromptQuitsOnYesAndPlaysOnOnNo)
     prompt->on_char(' ');
     auto* fade = dynamic_cast<BlendTransition*>(current_screen);
     ASSERT_NE(fade, nullptr);
-    auto* farewell = dynamic_cast<FarewellWindow*>(fade->target());
+    auto* farewell = dynamic_cast<QuitScreen*>(fade->target());
     ASSERT_NE(farewell, nullptr);
     EXPECT_STREQ(farewell->text, "Thanks for playing.  Come back soon!");
     EXPECT_EQ(farewell->parent, &world);

@@ -10,15 +10,17 @@
 #include "shell/windows/frame_style.h"
 #include "shell/windows/hero_status_window.h"
 #include "shell/windows/message_box.h"
+#include "shell/windows/shop_screen.h"
 #include "state/game_clock.h"
 #include "state/hero_state.h"
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "state/save_files.h"
-#include "world/farewell_window.h"
 #include "world/hero_world.h"
 #include "world/rest.h"
+#include "world/rest_windows.h"
 #include "world/status_window.h"
+#include "world/world_lists.h"
 
 #include <SDL/SDL.h>
 
@@ -94,6 +96,24 @@ void make_hero()
     hero_state.set_selected_tool(item_id::sickle);
 }
 
+// The village shop's goods: the whistle, the herb, the holy water and sand, the slime shaker and
+// the shark repellant, then the next errand's good at its errand price.
+class VillageShop : public ShopScreen {
+public:
+    int goods_count() const override { return 7; }
+    int goods_item(int row) const override
+    {
+        constexpr int items[7] = { 18, 1, 2, 3, 5, 4, 12 };
+        return row >= 0 && row < 7 ? items[row] : 0;
+    }
+    int goods_price(int row) const override
+    {
+        constexpr int prices[7] = { 20, 30, 120, 200, 400, 1000, 50 };
+        return row >= 0 && row < 7 ? prices[row] : 0;
+    }
+    int width() const override { return 26; }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +143,31 @@ int main(int argc, char** argv)
     status.open_over(&scene);
     shoot("status_window");
     status.close();
+
+    connect_world_menu();
+    world_menu.open_over(&scene);
+    world_menu.selection = 1;
+    world_menu.on_choice(1);
+    use_item_list.selection = 2;
+    shoot("use_item_list");
+    use_item_list.on_choice(2);
+    shoot("use_item_message");
+    current_screen->on_char(' ');
+    shoot("use_item_refilled");
+    use_item_list.close();
+    world_menu.close();
+
+    VillageShop shop;
+    shop.open_over(&scene);
+    shop.selection = 1;
+    shoot("shop");
+    hero_state.set_gold(100);
+    shop.on_choice(5);
+    shoot("shop_refusal");
+    current_screen->on_char(' ');
+    shop.on_choice(1);
+    shoot("shop_bought");
+    shop.close();
 
     // Waking at an inn after four days with too little gold.
     hero_state.set_gold(5);
