@@ -1,9 +1,11 @@
 #include "app/start_up.h"
 
+#include "base/file_access.h"
 #include "base/random_range.h"
 #include "base/seams.h"
 #include "gametypes/start_menu.h"
 #include "render/assets/data_files.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "render/picture.h"
 #include "shell/screens/keyboard.h"
@@ -14,9 +16,9 @@
 #include "shell/windows/loading_screen.h"
 #include "shell/windows/write_error_screen.h"
 #include "state/game_clock.h"
-#include "state/legacy_save.h"
 #include "state/settings.h"
 
+#include <csignal>
 #include <cstring>
 
 void read_command_line(int argument_count, const char* const* arguments)
@@ -33,6 +35,9 @@ void read_command_line(int argument_count, const char* const* arguments)
 
 bool start_up(void (*loop)())
 {
+    // Under a file-size limit a write past it must fail and be reported, not end the program.
+    signal(SIGXFSZ, SIG_IGN);
+    remove_abandoned_temporaries(data_path("playerdata"));
     // A missing or unreadable settings file leaves the defaults.
     (void)read_settings();
     set_opaque_pictures_forced(settings.word(Settings::picture_format_word) != 0);
@@ -53,6 +58,7 @@ bool start_up(void (*loop)())
     draw_frame_now(&loading_screen);
     last_drawn_screen = &loading_screen;
     publish_frame_styles();
+    const GraphicsResourcesScope skin;
 
     loop();
 
@@ -88,10 +94,9 @@ void main_loop()
 
     for (;;) {
         {
+            // Opening the menu converts an old single save and reads the saved-games list.
             StartMenu menu;
             menu.open_over(below);
-            migrate_legacy_save();
-            menu.build_items();
             session_ended = 0;
             while (current_screen && current_screen != below && quit_requested == 0)
                 run_frame_step();

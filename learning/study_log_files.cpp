@@ -1,5 +1,6 @@
 #include "learning/study_log_files.h"
 
+#include "base/file_access.h"
 #include "base/seams.h"
 #include "state/save_files.h"
 
@@ -28,10 +29,12 @@ std::string take_field(const std::string& line, size_t& at)
     return line.substr(start, at - start);
 }
 
-// Line-buffered, so every finished line reaches the file whole at once.
+// Line-buffered, so every finished line reaches the file whole at once. Only a regular file
+// is appended to; anything else in its place (a FIFO, a device) counts as a log that cannot
+// be opened.
 FILE* open_log(const std::string& path)
 {
-    FILE* file = fopen(path.c_str(), "a");
+    FILE* file = open_regular_file(path, "a");
     if (file)
         setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     return file;
@@ -109,7 +112,7 @@ bool parse_history_line(const std::string& line, HistoryLine& parsed)
 
 bool read_study_history(const std::function<void(const HistoryLine&)>& take)
 {
-    FILE* file = fopen(data_path("playerdata/record.txt").c_str(), "r");
+    FILE* file = open_regular_file(data_path("playerdata/record.txt"), "r");
     if (!file)
         return false;
     std::string line;

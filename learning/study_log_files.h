@@ -17,7 +17,8 @@ extern FILE* record_save_file;
 [[nodiscard]] bool study_log_file_name(std::string& path, int number);
 
 // Opens both logs for appending; true when the all-games log opened and, when the number has a
-// per-game log, that one opened too.
+// per-game log, that one opened too. Opening never blocks: anything but a regular file in a
+// log's place (a FIFO, a device) counts as a log that cannot be opened.
 [[nodiscard]] bool open_study_logs(int number);
 void close_study_logs();
 void flush_study_logs();
@@ -39,5 +40,5 @@ bool parse_history_line(const std::string& line, HistoryLine& parsed);
 
 // Reads "playerdata/record.txt" line by line and hands each line that parses to `take`, which
 // looks the key up in the line's deck and hands the answer to the study-record book.
-// False when the file cannot be opened.
+// False when the file cannot be opened (or is not a regular file).
 [[nodiscard]] bool read_study_history(const std::function<void(const HistoryLine&)>& take);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learning/study_table_sizes.h"
+
 #include <cstdint>
 
 // The study database: constant tables of records whose texts are EUC-JP strings
@@ -196,12 +198,10 @@ extern const RecordTable<HiraganaPrimerRecord> KatakanaPrimerTable;
 extern const RecordTable<VerbFormRecord> VerbFormTable;
 
 // The kana introduction rows. Not const: fill_kana_tips sets the tip fields.
-constexpr int kana_row_count = 168;
 extern KanaRow kana_rows[kana_row_count];
 extern const RecordTable<KanaRow> KanaTable;
 
 // The kana typing keys: glyph codes, first EUC-JP byte in the low 8 bits.
-constexpr int kana_key_count = 62;
 extern const uint16_t KanaKeyTable[kana_key_count];
 
 // Points the consonant and vowel tip fields of every KanaTable row at the fixed

@@ -47,14 +47,7 @@ int UnhintedSpecialReadingDeck::level_end(int a) const
     return level_starts[std::clamp(a, 0, level_count - 1)];
 }
 
-int UnhintedSpecialReadingDeck::level_threshold(int n)
-{
-    if (n <= 0)
-        return 0;
-    if (n >= 8)
-        return 10000;
-    return 100 + 150 * (n - 1);
-}
+int UnhintedSpecialReadingDeck::level_threshold(int n) { return unhinted_special_level_threshold(n); }
 
 RegularReadingDeck::RegularReadingDeck(const KanjiProvider* provider)
     : TableDeck(RegularWordTable, "compread", EntryClass::regular_reading)

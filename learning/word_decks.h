@@ -33,7 +33,7 @@ private:
 // kanji index of their words.
 class UnhintedSpecialReadingDeck final : public TableDeck<Deck, WordKanjiReadingItem, WordRecord> {
 public:
-    static constexpr int level_count = 9;
+    static constexpr int level_count = unhinted_special_level_count;
 
     explicit UnhintedSpecialReadingDeck(const KanjiProvider* provider = nullptr);
 

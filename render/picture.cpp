@@ -3,6 +3,7 @@
 #include "render/draw_target.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -244,6 +245,75 @@ void OwnedPicturePair::free_surfaces()
     a_.free_surface();
 }
 
+namespace {
+
+// One channel of an enlarged pixel: the mean of its four samples taken in doubles, in sample
+// order, and truncated.
+uint32_t mean_in_doubles(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    double sum = 0;
+    for (const uint32_t sample : { a, b, c, d })
+        sum = sum + static_cast<double>(sample) / 255;
+    return static_cast<uint32_t>(sum * 0.25 * 255);
+}
+
+// The same means, faster and equal for every input. Where the sum of the samples is not a
+// multiple of 4 the doubles always give the sum's quarter rounded down, and four equal samples
+// give that sample (both checked over every channel value); the two patterns of two samples,
+// (a, b, a, b) along a row and (a, a, b, b) down a column, are tabled.
+class SampleMeans {
+public:
+    SampleMeans()
+    {
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t b = 0; b < 256; ++b) {
+                across_[a << 8 | b] = static_cast<uint8_t>(mean_in_doubles(a, b, a, b));
+                down_[a << 8 | b] = static_cast<uint8_t>(mean_in_doubles(a, a, b, b));
+            }
+    }
+
+    // Whole pixels: the samples (p, q, p, q) and (p, p, q, q).
+    uint32_t across(uint32_t p, uint32_t q) const { return p == q ? p : by_channel(across_, p, q); }
+    uint32_t down(uint32_t p, uint32_t q) const { return p == q ? p : by_channel(down_, p, q); }
+    uint32_t any(uint32_t p, uint32_t q, uint32_t r, uint32_t s) const
+    {
+        if (p == r && q == s)
+            return across(p, q);
+        if (p == q && r == s)
+            return down(p, r);
+        uint32_t pixel = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t a = p >> shift & 0xFF, b = q >> shift & 0xFF, c = r >> shift & 0xFF,
+                           d = s >> shift & 0xFF;
+            const uint32_t sum = a + b + c + d;
+            pixel |= ((sum & 3) != 0 ? sum >> 2 : mean_in_doubles(a, b, c, d)) << shift;
+        }
+        return pixel;
+    }
+
+private:
+    static uint32_t by_channel(const uint8_t* table, uint32_t p, uint32_t q)
+    {
+        uint32_t pixel = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            pixel |= uint32_t(table[(p >> shift & 0xFF) << 8 | (q >> shift & 0xFF)]) << shift;
+        return pixel;
+    }
+
+    uint8_t across_[65536];
+    uint8_t down_[65536];
+};
+
+const SampleMeans& sample_means()
+{
+    static const SampleMeans means;
+    return means;
+}
+
+} // namespace
+
+// Output pixel (j, i) is the mean of source pixels (j / 2, i / 2) and, on odd rows and
+// columns, their neighbours below and to the right; the last row and column repeat.
 bool upscale_2x(Picture& destination, const Picture& source)
 {
     destination.free_surface();
@@ -255,28 +325,26 @@ bool upscale_2x(Picture& destination, const Picture& source)
     SurfaceHandle copy = argb_copy(source.surface());
     if (!destination.surface() || !copy)
         return true;
+    const SampleMeans& means = sample_means();
     SDL_Surface* out = destination.surface();
     SDL_LockSurface(copy.get());
     SDL_LockSurface(out);
     for (int i = 0; i < 2 * h; ++i) {
         const int r0 = i / 2;
-        const int r1 = (i % 2 == 1 && r0 < h - 1) ? r0 + 1 : r0;
+        const bool two_rows = i % 2 == 1 && r0 < h - 1;
         const uint32_t* row0 = pixel_row(copy.get(), r0);
-        const uint32_t* row1 = pixel_row(copy.get(), r1);
+        const uint32_t* row1 = pixel_row(copy.get(), two_rows ? r0 + 1 : r0);
         uint32_t* to = pixel_row(out, i);
-        for (int j = 0; j < 2 * w; ++j) {
-            const int c0 = j / 2;
-            const int c1 = (j % 2 == 1 && c0 < w - 1) ? c0 + 1 : c0;
-            const uint32_t samples[4] = { row0[c0], row0[c1], row1[c0], row1[c1] };
-            uint32_t pixel = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                double sum = 0;
-                for (uint32_t sample : samples)
-                    sum = sum + static_cast<double>((sample >> shift) & 0xFF) / 255;
-                const uint32_t channel = static_cast<uint32_t>(sum * 0.25 * 255);
-                pixel |= channel << shift;
+        for (int c = 0; c < w; ++c) {
+            const bool two_columns = c < w - 1;
+            if (two_rows) {
+                to[2 * c] = means.down(row0[c], row1[c]);
+                to[2 * c + 1]
+                    = two_columns ? means.any(row0[c], row0[c + 1], row1[c], row1[c + 1]) : to[2 * c];
+            } else {
+                to[2 * c] = row0[c];
+                to[2 * c + 1] = two_columns ? means.across(row0[c], row0[c + 1]) : row0[c];
             }
-            to[j] = pixel;
         }
     }
     SDL_UnlockSurface(out);

@@ -10,6 +10,19 @@
 bool opaque_pictures_forced();
 void set_opaque_pictures_forced(bool forced);
 
+// The largest frame that a picture of a kind takes from a data file, from the kind's use;
+// a sheet with larger frames is refused before any surface is made.
+struct PictureSizeLimit {
+    int width;
+    int height;
+};
+
+// Pictures are drawn on the 800x600 frame; the largest, the 864x1000 sweep, moves across it.
+constexpr PictureSizeLimit picture_size_limit = { 1024, 1024 };
+// A scaled picture is drawn at four times its size (200x150 fills the frame); its 4x copy
+// then stays within the limit of every picture.
+constexpr PictureSizeLimit scaled_picture_size_limit = { 256, 256 };
+
 // The owner of one 32-bit surface (none while the picture is empty).
 class Picture {
 public:
@@ -30,6 +43,8 @@ public:
     virtual void free_surface();
     // The step run after the pixels were decoded; plain pictures keep them as they are.
     virtual void prepare() { }
+    // The largest frame this kind decodes.
+    virtual PictureSizeLimit size_limit() const { return picture_size_limit; }
 
     // Becomes a copy of the rectangle of the sheet, converted as keep_alpha and the
     // settings ask.
@@ -83,6 +98,7 @@ class ScaledPicture : public PreparedPicture {
 public:
     void prepare() override;
     void free_surface() override;
+    PictureSizeLimit size_limit() const override { return scaled_picture_size_limit; }
     const Picture& twice() const { return twice_; }
     const Picture& four_times() const { return four_times_; }
 

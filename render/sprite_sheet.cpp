@@ -1,22 +1,51 @@
 #include "render/sprite_sheet.h"
 
+#include <algorithm>
+
 namespace sprite_sheet_detail {
 
-void FrameWriter::put(uint32_t colour)
+void FrameWriter::start_frame()
 {
-    SDL_Surface* surface = pictures_[frame_]->surface();
-    auto* row = pixel_row(surface, y_);
-    row[x_] = colour;
-    if (++x_ == width_) {
-        x_ = 0;
-        ++y_;
+    x_ = 0;
+    y_ = 0;
+    cursor_ = pixel_row(pictures_[frame_]->surface(), 0);
+}
+
+void FrameWriter::next_row()
+{
+    x_ = 0;
+    if (++y_ < height_) {
+        cursor_ = pixel_row(pictures_[frame_]->surface(), static_cast<int>(y_));
+        return;
     }
-    if (++index_ == frame_pixels_) {
-        index_ = 0;
-        x_ = 0;
-        y_ = 0;
-        ++frame_;
+    y_ = 0;
+    cursor_ = nullptr;
+    if (++frame_ < count_)
+        start_frame();
+}
+
+void FrameWriter::put_run(uint32_t colour, uint64_t count)
+{
+    while (count > 0) {
+        const uint32_t room = width_ - x_;
+        const uint32_t now = count < room ? static_cast<uint32_t>(count) : room;
+        std::fill_n(cursor_, now, colour);
+        cursor_ += now;
+        x_ += now;
+        count -= now;
+        if (x_ == width_)
+            next_row();
     }
+}
+
+bool frames_fit(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)
+{
+    for (uint32_t k = 0; k < count; ++k) {
+        const PictureSizeLimit limit = pictures[k]->size_limit();
+        if (width > static_cast<uint32_t>(limit.width) || height > static_cast<uint32_t>(limit.height))
+            return false;
+    }
+    return true;
 }
 
 bool create_frames(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)

@@ -13,9 +13,11 @@
 
 namespace sprite_sheet_detail {
 
-// Largest frame side and largest decoded pixel count of one call.
-constexpr uint32_t max_side = 16384;
+// Largest decoded pixel count of one call (the frame size itself is limited by the picture kind).
 constexpr uint64_t max_pixels = uint64_t(1) << 26;
+
+// True when every picture's kind takes frames of this size.
+[[nodiscard]] bool frames_fit(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height);
 
 // Reads the sheet's bytes, refusing to run past the stream's end.
 template <typename Stream> class SheetReader {
@@ -54,22 +56,34 @@ private:
 // Walks the pixels of the requested frames in stream order.
 class FrameWriter {
 public:
-    FrameWriter(Picture* const* pictures, uint32_t width, uint32_t frame_pixels)
+    FrameWriter(Picture* const* pictures, uint32_t count, uint32_t width, uint32_t height)
         : pictures_(pictures)
+        , count_(count)
         , width_(width)
-        , frame_pixels_(frame_pixels)
+        , height_(height)
     {
+        start_frame();
     }
-    void put(uint32_t colour);
+    void put(uint32_t colour)
+    {
+        *cursor_++ = colour;
+        if (++x_ == width_)
+            next_row();
+    }
+    void put_run(uint32_t colour, uint64_t count);
 
 private:
+    void start_frame();
+    void next_row();
+
     Picture* const* pictures_;
+    uint32_t count_;
     uint32_t width_;
-    uint32_t frame_pixels_;
+    uint32_t height_;
     uint32_t frame_ = 0;
-    uint32_t index_ = 0;
     uint32_t x_ = 0;
     uint32_t y_ = 0;
+    uint32_t* cursor_ = nullptr;
 };
 
 // Gives each picture a width x height surface with alpha; false, all empty, on failure.
@@ -82,7 +96,8 @@ void report_too_few_frames(uint32_t first, uint32_t count, uint32_t frames);
 
 // Decodes frames first .. first + count - 1 into the count pictures (picture k gets frame
 // first + k) and prepares each. False, with every picture left empty, when the sheet has
-// fewer frames or is damaged (a bad header, a palette over 256, a stream that ends early).
+// fewer frames or is damaged (a bad header, frames larger than a picture's kind takes, a
+// palette over 256, a stream that ends early).
 template <typename Stream>
 [[nodiscard]] bool decode_sprite_sheet(
     Picture* const* pictures, Stream& sheet, uint32_t first, uint32_t count)
@@ -101,7 +116,7 @@ template <typename Stream>
     if (count == 0)
         return true;
     const uint64_t frame_pixels = uint64_t(width) * height;
-    if (width == 0 || height == 0 || width > max_side || height > max_side
+    if (width == 0 || height == 0 || !frames_fit(pictures, count, width, height)
         || frame_pixels * count > max_pixels)
         return false;
     const uint32_t palette_size = reader.u32();
@@ -116,7 +131,7 @@ template <typename Stream>
     const uint64_t start = uint64_t(first) * frame_pixels;
     const uint64_t end = start + uint64_t(count) * frame_pixels;
     const uint64_t item_size = palette_size > 0 ? 1 : 4;
-    FrameWriter writer(pictures, width, static_cast<uint32_t>(frame_pixels));
+    FrameWriter writer(pictures, count, width, height);
     // An index past the palette reads as transparent black.
     auto read_item = [&]() -> uint32_t {
         if (palette_size == 0)
@@ -125,11 +140,6 @@ template <typename Stream>
         return index < palette_size ? palette[index] : 0;
     };
     uint64_t n = 0;
-    auto emit = [&](uint32_t colour) {
-        if (n >= start && n < end)
-            writer.put(colour);
-        ++n;
-    };
     while (n < end) {
         if (!reader.has(1))
             return finish_frames(pictures, count, false);
@@ -139,17 +149,20 @@ template <typename Stream>
             if (!reader.has(item_size))
                 return finish_frames(pictures, count, false);
             const uint32_t colour = read_item();
-            if (n + length <= start) {
-                n += length;
-                continue;
-            }
-            for (uint32_t i = 0; i < length; ++i)
-                emit(colour);
+            // The part of the run inside the requested frames.
+            const uint64_t from = n > start ? n : start;
+            const uint64_t to = n + length < end ? n + length : end;
+            if (to > from)
+                writer.put_run(colour, to - from);
+            n += length;
         } else {
             if (!reader.has(item_size * length))
                 return finish_frames(pictures, count, false);
-            for (uint32_t i = 0; i < length; ++i)
-                emit(read_item());
+            for (uint32_t i = 0; i < length; ++i, ++n) {
+                const uint32_t colour = read_item();
+                if (n >= start && n < end)
+                    writer.put(colour);
+            }
         }
     }
     return finish_frames(pictures, count, true);

@@ -2,6 +2,7 @@
 
 #include "base/file_access.h"
 #include "base/seams.h"
+#include "state/hero_state.h"
 #include "state/save_files.h"
 
 #include <cstring>
@@ -15,21 +16,34 @@ constexpr size_t identifier_offset = 1;
 constexpr size_t number_offset = 60;
 constexpr size_t label_offset = 64;
 
-// Larger than any save; the copy is refused rather than cut short.
-constexpr size_t largest_copy = 0x40000;
+constexpr size_t save_size = HeroState::word_count * 4;
+
+// A save file's bytes when it is exactly one save long.
+bool read_save_bytes(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    return read_file_bytes(path, bytes, save_size + 1) && bytes.size() == save_size;
+}
 
 }
 
 void migrate_legacy_save()
 {
-    const std::string legacy = data_path("playerdata/savestate.qm");
-    if (games_list_exists() || !file_exists(legacy))
+    if (!path_is_absent(games_list_path()))
         return;
     std::vector<uint8_t> bytes;
     std::string target;
-    if (!read_file_bytes(legacy, bytes, largest_copy + 1) || bytes.size() > largest_copy
-        || !savestate_file_name(0, target) || !replace_file_contents(target, bytes.data(), bytes.size()))
+    if (!read_save_bytes(data_path("playerdata/savestate.qm"), bytes) || !savestate_file_name(0, target))
         return;
+    if (path_is_absent(target)) {
+        if (!create_file_contents(target, bytes.data(), bytes.size()))
+            return;
+    } else {
+        // Saved game 0 is never replaced. Only when it is this very save (an earlier copy whose
+        // list could not be written) does the list follow now.
+        std::vector<uint8_t> existing;
+        if (!read_save_bytes(target, existing) || existing != bytes)
+            return;
+    }
 
     uint8_t record[record_size] = {};
     record[0] = 1;
@@ -38,6 +52,7 @@ void migrate_legacy_save()
     memcpy(record + identifier_offset, identifier, sizeof identifier);
     memcpy(record + number_offset, "0000", 4);
     memcpy(record + label_offset, label, sizeof label);
-    // A list that could not be written is written again at the next start.
-    (void)replace_file_contents(games_list_path(), record, record_size);
+    // A list that could not be written is written again at the next start; one that appeared
+    // meanwhile is kept.
+    (void)create_file_contents(games_list_path(), record, record_size);
 }

@@ -55,6 +55,14 @@ bool read_settings()
     if (!read_word_file(settings_path(), Settings::word_count, settings.words, Settings::stored_word_count))
         return false;
     validate_tuning_settings();
+    // A re-base sets one offset and clears the other; both set is not a file we wrote, and the
+    // clock then runs on the wall clock alone.
+    int32_t& forward = settings.words[Settings::clock_forward_offset_word];
+    int32_t& backward = settings.words[Settings::clock_backward_offset_word];
+    if (forward != 0 && backward != 0) {
+        forward = 0;
+        backward = 0;
+    }
     clock_forward_offset = static_cast<uint32_t>(settings.words[Settings::clock_forward_offset_word]);
     clock_backward_offset = static_cast<uint32_t>(settings.words[Settings::clock_backward_offset_word]);
     return true;

@@ -76,8 +76,9 @@ void clear_settings();
 // Words 0 and 10 to 18 outside 1 to 10 get their defaults.
 void validate_tuning_settings();
 // Fills the settings from "playerdata/settings.qms" and copies the clock offsets out of words 20
-// and 21. True when the file was read; a missing file, or one that is not exactly 4096 bytes,
-// leaves the defaults (and zero clock offsets) and gives false.
+// and 21 (both offsets set is invalid: both become 0). True when the file was read; a missing
+// file, one that is not exactly 4096 bytes, or anything but a regular file in its place leaves
+// the defaults (and zero clock offsets) and gives false.
 [[nodiscard]] bool read_settings();
 // Writes all 1024 words (4096 bytes) to "playerdata/settings.qms", replacing the old file only
 // once the new one is complete; false when it could not be written.

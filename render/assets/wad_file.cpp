@@ -61,15 +61,17 @@ bool WadFile::load_bytes(std::vector<uint8_t> bytes, const char* name)
     return false;
 }
 
-// Walks the headers and unpacks every block once into the decoder's block
-// buffer, so nothing past this point can read outside the file or the output
-// buffer.
+// Walks the headers first, so a file that asks for too much is refused before
+// anything is allocated or decoded; then unpacks every block once into the
+// decoder's block buffer, so nothing past this point can read outside the file
+// or the output buffer.
 bool WadFile::check_and_index()
 {
     error_.clear();
     const uint32_t size = static_cast<uint32_t>(file_bytes_.size());
     std::vector<uint32_t> offsets;
     uint32_t largest = 0;
+    uint64_t total = 0;
     uint32_t offset = 0;
     char text[160];
     while (offset < size) {
@@ -96,10 +98,33 @@ bool WadFile::check_and_index()
             error_ = text;
             return false;
         }
+        if (unpacked > max_entry_unpacked_size) {
+            snprintf(text, sizeof text, "entry %u: unpacks to %u bytes, more than the %u an entry may", entry,
+                unpacked, max_entry_unpacked_size);
+            error_ = text;
+            return false;
+        }
+        total += unpacked;
+        if (total > max_file_unpacked_size) {
+            snprintf(text, sizeof text, "entries 0 to %u unpack to %llu bytes, more than the %llu a file may",
+                entry, static_cast<unsigned long long>(total),
+                static_cast<unsigned long long>(max_file_unpacked_size));
+            error_ = text;
+            return false;
+        }
+        offsets.push_back(offset);
+        if (unpacked > largest)
+            largest = unpacked;
+        offset += entry_header_size + payload;
+    }
+
+    for (uint32_t entry = 0; entry < offsets.size(); ++entry) {
+        const uint8_t* header = file_bytes_.data() + offsets[entry];
+        const uint32_t unpacked = read_u32(header + 4);
         uint32_t produced = 0;
         const char* reason = "";
-        if (!unpack_blocks(
-                blocks, header + entry_header_size, payload, nullptr, unpacked, &produced, &reason)) {
+        if (!unpack_blocks(read_u32(header + 8), header + entry_header_size, read_u32(header), nullptr,
+                unpacked, &produced, &reason)) {
             snprintf(text, sizeof text, "entry %u: %s", entry, reason);
             error_ = text;
             return false;
@@ -110,10 +135,6 @@ bool WadFile::check_and_index()
             error_ = text;
             return false;
         }
-        offsets.push_back(offset);
-        if (unpacked > largest)
-            largest = unpacked;
-        offset += entry_header_size + payload;
     }
     entry_offsets_ = std::move(offsets);
     // Never empty, so an unpacked entry of 0 bytes still has a buffer to point at.

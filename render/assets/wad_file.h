@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
+// Caps on the unpacked size of one entry and of all entries of a file. The real
+// files stay far below them (their largest entry, the 48x48 glyph table, is
+// about 2 MB; a whole file a few MB), while a crafted header may ask for 4 GB an
+// entry: a file past a cap is refused as damaged before anything is decoded.
+constexpr uint32_t max_entry_unpacked_size = 16u << 20;
+constexpr uint64_t max_file_unpacked_size = uint64_t(128) << 20;
+
 // One data file held in memory: a sequence of entries, each a 12-byte header
 // (payload size, unpacked size, block count) and its compressed blocks. Loading
 // checks the whole file, every block unpacked once, so a loaded file unpacks
-// every entry; a damaged or missing file is refused and leaves no entries.
+// every entry; a damaged or missing file, or one past the caps above, is
+// refused and leaves no entries.
 class WadFile {
 public:
     WadFile() = default;

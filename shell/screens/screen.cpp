@@ -17,6 +17,12 @@ uint32_t last_draw_ms = 0;
 constexpr uint32_t base_tick_ms = 1000 / ticks_per_second;
 constexpr uint32_t extra_tick_ms = 1000 % ticks_per_second;
 constexpr uint32_t draw_interval_ms = 1000 / draws_per_second;
+// The first tick of each second is a long one when the second has any.
+constexpr uint32_t first_tick_ms = base_tick_ms + (extra_tick_ms != 0 ? 1 : 0);
+
+// now_ms - since as a signed difference. The millisecond counter wraps after 49.7 days, so
+// times are only ever compared through their differences, never through sums.
+int32_t ms_since(uint32_t since) { return static_cast<int32_t>(now_ms - since); }
 
 bool is_key_or_mouse_event(uint8_t type) { return type >= SDL_KEYDOWN && type <= SDL_MOUSEBUTTONUP; }
 
@@ -97,7 +103,8 @@ int Screen::reset_clock()
 {
     now_ms = millisecond_clock();
     long_tick_count = 0;
-    last_tick_ms = now_ms - base_tick_ms;
+    // The last tick lies one tick length back, so the next one is due at once.
+    last_tick_ms = now_ms - first_tick_ms;
     second_start_ms = last_tick_ms;
     return base_tick_ms;
 }
@@ -136,9 +143,10 @@ int Screen::tick_length_ms() const
 bool Screen::tick_due()
 {
     const uint32_t length = tick_length_ms();
-    if (last_tick_ms + length > now_ms) {
+    const int32_t since_last = ms_since(last_tick_ms);
+    if (since_last < static_cast<int32_t>(length)) {
         // The clock went back by more than two ticks: run one now.
-        if (last_tick_ms > now_ms + 2 * base_tick_ms) {
+        if (since_last < -2 * static_cast<int32_t>(base_tick_ms)) {
             last_tick_ms = now_ms;
             return true;
         }
@@ -147,12 +155,16 @@ bool Screen::tick_due()
     // Drop a backlog of more than four ticks and run just this one, as if it
     // were due now: the next one follows a tick length later. (Leaving the
     // last tick time in the future would make the next pump restart the clock.)
-    if ((now_ms - last_tick_ms - base_tick_ms) / base_tick_ms > 4)
+    if ((static_cast<uint32_t>(since_last) - base_tick_ms) / base_tick_ms > 4)
         last_tick_ms = now_ms - length;
     return true;
 }
 
-bool Screen::draw_due() const { return now_ms >= last_draw_ms + draw_interval_ms || last_draw_ms > now_ms; }
+bool Screen::draw_due() const
+{
+    const int32_t since_draw = ms_since(last_draw_ms);
+    return since_draw >= static_cast<int32_t>(draw_interval_ms) || since_draw < 0;
+}
 
 void Screen::advance_tick_clock()
 {
@@ -176,7 +188,8 @@ void Screen::pump_events()
     now_ms = millisecond_clock();
     // A stall (a long load) or a clock going back restarts the schedule
     // instead of running a burst of catch-up ticks.
-    if (now_ms - last_tick_ms > 100 || now_ms < last_tick_ms)
+    const int32_t since_last = ms_since(last_tick_ms);
+    if (since_last > 100 || since_last < 0)
         reset_clock();
 }
 

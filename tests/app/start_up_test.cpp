@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 #include "base/file_access.h"
+#include "render/graphics_resources.h"
 #include "shell/video/display.h"
 #include "shell/windows/loading_screen.h"
 #include "shell/windows/write_error_screen.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 TEST(CommandLine, TakesOneOptionAloneAndIgnoresEverythingElse)
@@ -76,15 +78,35 @@ TEST(StartUp, WithTheDataFilesTheProgramRunsUntilItsWindowIsClosed)
     EXPECT_EQ(folder.read("playerdata/settings.qms").size(), 4096u);
 }
 
+TEST(StartUp, UnderAFileSizeLimitTheWriteCheckFailsInsteadOfEndingTheProgram)
+{
+    PlayerFolder folder;
+    // 35 empty entries: the smallest interface data file the reader accepts.
+    folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // Files of at most 512 bytes; SIGTERM after two seconds reaches the program as a closed
+    // window. Dying of SIGXFSZ would end it at once with another status.
+    const std::string command = "cd '" + folder.root()
+        + "' && ulimit -f 1 && SDL_VIDEODRIVER=dummy timeout --preserve-status 2 '" QM_BUILD_DIR
+          "/quillmoor' >out.txt 2>err.txt";
+    const int status = system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(folder.read("err.txt").empty());
+    // The failed writes left nothing behind.
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> {});
+}
+
 namespace {
 
 LoadingScreen* seen_loading_screen = nullptr;
 bool drawn_before_loop = false;
+int banner_height_in_loop = 0;
 
 void inspect_and_quit()
 {
     seen_loading_screen = dynamic_cast<LoadingScreen*>(current_screen);
     drawn_before_loop = last_drawn_screen == current_screen && draw_target != nullptr;
+    banner_height_in_loop = graphics_resources ? graphics_resources->caption_banner_12.left_cap.height() : 0;
 }
 
 // Starts the menu loop with an ESC (closing the start menu, so a new one is
@@ -106,11 +128,22 @@ TEST(StartUp, DrawsTheLoadingScreenRunsTheLoopAndWritesTheSettingsAtShutDown)
     PlayerFolder folder;
     // 35 empty entries: the smallest interface data file the reader accepts.
     folder.write("qmd.wad", std::vector<uint8_t>(35 * 12, 0));
+    // What a write killed part-way by an earlier run (a process now ended) left behind.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    folder.write("playerdata/settings.qms.tmp." + std::to_string(ended) + ".0badf00d", { 1 });
     ASSERT_TRUE(start_up(inspect_and_quit));
     ASSERT_NE(seen_loading_screen, nullptr);
     EXPECT_TRUE(drawn_before_loop);
+    // The skin is cut before the loop (from empty sheets here: pieces of their size) and
+    // gone after shut-down.
+    EXPECT_EQ(banner_height_in_loop, 96);
+    EXPECT_EQ(graphics_resources, nullptr);
     EXPECT_EQ(current_screen, nullptr);
-    EXPECT_TRUE(folder.exists("playerdata/settings.qms"));
+    EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "settings.qms" });
 
     quit_requested = 0;
     ASSERT_TRUE(start_up(menu_loop_then_quit));

@@ -102,13 +102,13 @@ TEST_F(DeckScriptTest, WordReadingDeck)
             { "一=イチ", plain, false },
             { "一=イチ", plain, true },
             { "一つ=ヒトツ", fresh, true },
-            { "一二=イチニ", fresh, true },
-            { "一=イチ", plain, true },
             { "二=ニ", fresh, true },
+            { "一=イチ", plain, true },
+            { "二つ=フタツ", fresh, true },
             { "三=サン", fresh, true },
             { "三=ミ", fresh, true },
+            { "三つ=ミッツ", fresh, true },
             { "五=ゴ", fresh, true },
-            { "五つ=イツツ", fresh, true },
         });
 }
 

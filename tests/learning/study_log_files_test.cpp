@@ -1,9 +1,11 @@
 #include "learning/study_log_files.h"
 
+#include "tests/support/blocking_guard.h"
 #include "tests/support/euc_text.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -42,6 +44,27 @@ TEST(StudyLogFiles, OpenFailsWithoutThePlayerFolder)
     EXPECT_FALSE(open_study_logs(1));
     EXPECT_EQ(record_all_file, nullptr);
     EXPECT_EQ(record_save_file, nullptr);
+}
+
+TEST(StudyLogFiles, AFifoOrADeviceInALogsPlaceCannotBeOpenedAndNeverBlocks)
+{
+    const BlockingGuard guard(10);
+    for (const char* name : { "record_all.txt", "record0003.txt" }) {
+        PlayerFolder folder;
+        ASSERT_EQ(mkfifo(folder.path(std::string("playerdata/") + name).c_str(), 0644), 0) << name;
+        EXPECT_FALSE(open_study_logs(3)) << name;
+        close_study_logs();
+    }
+    PlayerFolder folder;
+    ASSERT_EQ(symlink("/dev/null", folder.path("playerdata/record_all.txt").c_str()), 0);
+    EXPECT_FALSE(open_study_logs(-1));
+    EXPECT_EQ(record_all_file, nullptr);
+    close_study_logs();
+
+    ASSERT_EQ(mkfifo(folder.path("playerdata/record.txt").c_str(), 0644), 0);
+    int lines = 0;
+    EXPECT_FALSE(read_study_history([&lines](const HistoryLine&) { ++lines; }));
+    EXPECT_EQ(lines, 0);
 }
 
 TEST(StudyLogFiles, PerGameLogName)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 namespace {
 
 constexpr uint32_t black = 0xFF000000;
@@ -69,6 +73,49 @@ TEST_F(PictureTest, UpscaleMeanIsTakenInDoublesAndTruncated)
         ASSERT_TRUE(upscale_2x(big, source));
         // Output (1, 1) averages all four source pixels.
         EXPECT_EQ(pixel_at(big.surface(), 1, 1), c.mean) << c.samples[0] << " " << c.samples[1];
+    }
+}
+
+// The enlargement takes its means from tables and integer sums where those are exact; every
+// pixel must still be the mean taken in doubles, sample by sample.
+TEST_F(PictureTest, UpscaleGivesTheMeansInDoublesOnAnyPicture)
+{
+    auto mean_in_doubles = [](const uint32_t(&samples)[4]) {
+        uint32_t pixel = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            double sum = 0;
+            for (const uint32_t sample : samples)
+                sum = sum + static_cast<double>(sample >> shift & 0xFF) / 255;
+            pixel |= static_cast<uint32_t>(sum * 0.25 * 255) << shift;
+        }
+        return pixel;
+    };
+    std::mt19937 random(3);
+    // Noise, flat halves, a vertical gradient with noise in the low bits, and two-colour rows.
+    const std::function<uint32_t(int, int)> kinds[] = {
+        [&](int, int) { return static_cast<uint32_t>(random()); },
+        [&](int x, int) { return x < 5 ? 0xFF102030u : static_cast<uint32_t>(random()); },
+        [&](int, int y) { return 0xFF000000u | uint32_t(y * 9) << 16 | (random() & 0x0303); },
+        [&](int x, int y) { return (x + y) % 2 ? 0x80FF00FFu : 0x7F00FF00u; },
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int w = 1 + round % 13, h = 1 + round % 7;
+        std::vector<std::vector<uint32_t>> rows(h, std::vector<uint32_t>(w));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                rows[y][x] = kinds[round % 4](x, y);
+        Picture source;
+        fill_picture(source, rows);
+        Picture big;
+        ASSERT_TRUE(upscale_2x(big, source));
+        for (int i = 0; i < 2 * h; ++i)
+            for (int j = 0; j < 2 * w; ++j) {
+                const int r0 = i / 2, c0 = j / 2;
+                const int r1 = i % 2 && r0 < h - 1 ? r0 + 1 : r0, c1 = j % 2 && c0 < w - 1 ? c0 + 1 : c0;
+                const uint32_t samples[4] = { rows[r0][c0], rows[r0][c1], rows[r1][c0], rows[r1][c1] };
+                ASSERT_EQ(pixel_at(big.surface(), j, i), mean_in_doubles(samples))
+                    << round << ": " << j << "," << i;
+            }
     }
 }
 

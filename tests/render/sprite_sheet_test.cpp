@@ -1,9 +1,17 @@
 #include "render/sprite_sheet.h"
 
+#include "render/assets/wad_entry_stream.h"
+#include "render/assets/wad_file.h"
+#include "render/draw_target.h"
 #include "render/picture.h"
+#include "tests/render/assets/wad_fixture.h"
 #include "tests/render/surface_helpers.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -89,6 +97,25 @@ TEST(SpriteSheetTest, PacketsRunAcrossFramesAndZeroCountsAreSkipped)
     EXPECT_EQ(skipped.frames[0], (std::vector<uint32_t> { red }));
 }
 
+TEST(SpriteSheetTest, RunsCrossRowsAndFramesFromAnyFirstFrame)
+{
+    // 3x2 frames, three of them: runs of 4, 7, 5 and 2 pixels, red and blue by turns.
+    Bytes bytes = two_colour_sheet(3, 2, 3);
+    bytes.raw({ 0x84, 0x00, 0x87, 0x01, 0x85, 0x00, 0x82, 0x01 });
+    std::vector<uint32_t> stream;
+    const int runs[] = { 4, 7, 5, 2 };
+    for (int k = 0; k < 4; ++k)
+        stream.insert(stream.end(), runs[k], k % 2 ? clear_blue : red);
+    for (uint32_t first = 0; first < 3; ++first) {
+        Decoded decoded = decode(bytes, first, 3 - first);
+        ASSERT_TRUE(decoded.ok) << first;
+        for (uint32_t f = first; f < 3; ++f)
+            EXPECT_EQ(decoded.frames[f - first],
+                std::vector<uint32_t>(stream.begin() + 6 * f, stream.begin() + 6 * f + 6))
+                << first << " " << f;
+    }
+}
+
 TEST(SpriteSheetTest, TooFewFramesIsReportedAndDecodesNothing)
 {
     Bytes bytes = two_colour_sheet(1, 1, 4);
@@ -143,6 +170,87 @@ TEST(SpriteSheetTest, PaletteIndexPastThePaletteIsTransparent)
     Decoded result = decode(bytes, 0, 1);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.frames[0], (std::vector<uint32_t> { red, 0u }));
+}
+
+// A whole one-colour sheet of one width x height frame: palette runs of 127 pixels.
+Bytes filled_sheet(uint32_t width, uint32_t height)
+{
+    Bytes bytes = two_colour_sheet(width, height, 1);
+    uint64_t left = uint64_t(width) * height;
+    for (; left >= 127; left -= 127)
+        bytes.raw({ 0xFF, 0x00 });
+    if (left > 0)
+        bytes.raw({ static_cast<uint8_t>(0x80 | left), 0x00 });
+    return bytes;
+}
+
+TEST(SpriteSheetTest, EachPictureKindTakesFramesUpToItsLimit)
+{
+    const SurfaceHandle target = make_target(64, 64, 0);
+    set_draw_target(target.get());
+    struct Case {
+        const char* kind;
+        std::function<std::unique_ptr<Picture>()> make;
+        uint32_t width;
+        uint32_t height;
+        bool taken;
+    };
+    const auto scaled = [] { return std::make_unique<ScaledPicture>(); };
+    const auto alpha = [] { return std::make_unique<AlphaPicture>(); };
+    const auto mirrored = [] { return std::make_unique<MirroredPicture>(); };
+    const auto raw = [] { return std::make_unique<RawPicture>(); };
+    const Case cases[] = {
+        { "scaled", scaled, 200, 150, true },
+        { "scaled", scaled, 256, 256, true },
+        { "scaled", scaled, 257, 150, false },
+        { "scaled", scaled, 200, 257, false },
+        // Its 4x copy would be 16,380 pixels a side: seconds and gigabytes.
+        { "scaled", scaled, 4095, 4095, false },
+        { "alpha", alpha, 864, 1000, true },
+        { "alpha", alpha, 1025, 8, false },
+        { "alpha", alpha, 8, 1025, false },
+        { "mirrored", mirrored, 1024, 1024, true },
+        { "mirrored", mirrored, 2048, 16, false },
+        { "raw", raw, 16384, 1, false },
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = filled_sheet(c.width, c.height);
+        ByteStream stream(bytes.data.data(), static_cast<uint32_t>(bytes.data.size()));
+        const std::unique_ptr<Picture> picture = c.make();
+        EXPECT_EQ(decode_first_frame(*picture, stream), c.taken)
+            << c.kind << " " << c.width << "x" << c.height;
+        EXPECT_EQ(picture->width(), c.taken ? static_cast<int>(c.width) : 0) << c.kind << " " << c.width;
+    }
+    set_draw_target(nullptr);
+}
+
+TEST(SpriteSheetTest, AHugeScaledPictureInADataFileIsRefusedBeforeItIsMade)
+{
+    const SurfaceHandle target = make_target(64, 64, 0);
+    set_draw_target(target.get());
+    // The sheet as a data-file entry, as the world data file would hold it.
+    const Bytes sheet = filled_sheet(4095, 4095);
+    std::vector<std::vector<uint8_t>> blocks;
+    for (size_t start = 0; start < sheet.data.size(); start += 102400)
+        blocks.push_back(literal_block(std::vector<uint8_t>(sheet.data.begin() + start,
+            sheet.data.begin() + std::min<size_t>(sheet.data.size(), start + 102400))));
+    WadFile file;
+    ASSERT_TRUE(file.load_bytes(make_entry(blocks, static_cast<uint32_t>(sheet.data.size())), "jad.wad"));
+    WadEntryStream stream;
+    ASSERT_TRUE(stream.open_entry(file, 0));
+
+    ScaledPicture picture;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(decode_first_frame(picture, stream));
+    const double ms
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // Refused on the sheet's header, before any surface; the bound only guards against
+    // decoding and enlarging it first (timed in the unpack benchmark).
+    EXPECT_LT(ms, 1000.0);
+    EXPECT_EQ(picture.surface(), nullptr);
+    EXPECT_EQ(picture.twice().surface(), nullptr);
+    EXPECT_EQ(picture.four_times().surface(), nullptr);
+    set_draw_target(nullptr);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "state/game_clock.h"
 #include "state/hero_state.h"
+#include "tests/support/blocking_guard.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -164,9 +167,10 @@ TEST_F(SaveFiles, AFailedFullSaveKeepsTheOldSaveAndTheQuicksave)
     const std::vector<uint8_t> old_save = folder.read("playerdata/savestate0006.qm");
     save_number = 6;
     hero_state.set_word(HeroState::gold_word, 3);
-    // As root, permissions do not stop a write: a directory where the temporary file must go does.
-    ASSERT_EQ(mkdir(folder.path("playerdata/savestate0006.qm.tmp").c_str(), 0755), 0);
-    EXPECT_FALSE(write_savestate());
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_FALSE(write_savestate());
+    }
     EXPECT_EQ(folder.read("playerdata/savestate0006.qm"), old_save);
     EXPECT_TRUE(folder.exists("playerdata/quicksave0006.qm"));
 }
@@ -176,4 +180,17 @@ TEST_F(SaveFiles, GamesListExists)
     EXPECT_FALSE(games_list_exists());
     folder.write_text("playerdata/games.list", "");
     EXPECT_TRUE(games_list_exists());
+}
+
+TEST_F(SaveFiles, AFifoInASaveOrTheListsPlaceCountsAsMissingAndNeverBlocks)
+{
+    write_save("savestate0004.qm", { { HeroState::gold_word, 44 } });
+    ASSERT_EQ(mkfifo(folder.path("playerdata/quicksave0004.qm").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(folder.path("playerdata/games.list").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(folder.path("playerdata/savestate0005.qm").c_str(), 0644), 0);
+    const BlockingGuard guard(10);
+    ASSERT_TRUE(load_hero_state(4));
+    EXPECT_EQ(hero_state.word(HeroState::gold_word), 44) << "the full save, not the FIFO";
+    EXPECT_FALSE(load_hero_state(5));
+    EXPECT_FALSE(games_list_exists());
 }

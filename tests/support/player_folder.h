@@ -3,8 +3,10 @@
 #include "base/seams.h"
 #include "tests/support/test_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -12,10 +14,11 @@
 // A fresh data folder with an empty "playerdata/" for one test; the data-folder seam points at it.
 class PlayerFolder {
 public:
-    PlayerFolder()
+    // The folder is made inside `parent`.
+    explicit PlayerFolder(const std::string& parent = "/tmp")
     {
-        char pattern[] = "/tmp/quillmoor-test-XXXXXX";
-        root_ = mkdtemp(pattern);
+        std::string pattern = parent + "/quillmoor-test-XXXXXX";
+        root_ = mkdtemp(pattern.data());
         mkdir((root_ + "/playerdata").c_str(), 0755);
         set_data_folder(root_);
     }
@@ -46,6 +49,19 @@ public:
     {
         struct stat info;
         return stat(path(relative).c_str(), &info) == 0;
+    }
+    // The names in a folder, sorted, without "." and "..".
+    std::vector<std::string> names(const std::string& relative) const
+    {
+        std::vector<std::string> found;
+        if (DIR* directory = opendir(path(relative).c_str())) {
+            while (const dirent* entry = readdir(directory))
+                if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                    found.push_back(entry->d_name);
+            closedir(directory);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
 private:

@@ -35,6 +35,11 @@ BELOW["tools/tableconv"] = ["tools/convert", "base"]
 BELOW["tools/mapconv"] = ["tools/convert", "base"]
 BELOW["tools/storyconv"] = ["tools/convert", "base"]
 
+# Single headers of the game's constants that a tool may take from a library it may not
+# use otherwise: the table converter checks the tables against the sizes the game reads.
+# Such a header includes no header of the project, so it brings nothing else along.
+SHARED_HEADERS = {"tools/tableconv": {"learning/study_table_sizes.h"}}
+
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.
 WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv"}
 SDL_SEAMS = {"base/seams.cpp"}
@@ -85,6 +90,8 @@ def check(root):
             if owner is None:
                 continue
             allowed = {owner, *BELOW[owner], "tests/support"}
+            shared = SHARED_HEADERS.get(owner, set())
+            is_shared = any(path in headers for headers in SHARED_HEADERS.values())
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
                     if owner in WITHOUT_SDL and path not in SDL_SEAMS and SDL_INCLUDE.match(line):
@@ -92,8 +99,12 @@ def check(root):
                     match = INCLUDE.match(line)
                     if not match:
                         continue
+                    if is_shared:
+                        faults.append(f'{path}:{number}: includes "{match.group(1)}", but a shared '
+                                      "constants header includes no header of the project")
+                        continue
                     target = library_of_include(match.group(1))
-                    if target is not None and target not in allowed:
+                    if target is not None and target not in allowed and match.group(1) not in shared:
                         faults.append(f'{path}:{number}: includes "{match.group(1)}" of {target}, '
                                       f"which {owner} may not use")
     return faults

@@ -69,3 +69,96 @@ def write_table(folder, name, header, rows):
             for t in texts:
                 assert "\t" not in t and "\n" not in t, (name, row)
             f.write("\t".join(texts) + "\n")
+
+# ---------------------------------------------------------------------------
+# Senses a learner may be shown
+
+# Senses that EDICT marks as colloquial, slang, archaic, obsolete, obscure,
+# rare, vulgar, derogatory, sensitive or X-rated, and names of places and people.
+HIDDEN_SENSE_TAGS = {"col", "sl", "net-sl", "m-sl", "male-sl", "arch", "obs", "obsc", "rare", "dated", "vulg",
+                     "derog", "sens", "X", "person", "place"}
+
+FIRST_SENSE_HIDES_ALL = {"person", "place", "vulg", "derog", "sens", "X"}
+
+# Words that no shown meaning or accepted answer holds: vulgar, sexual or
+# insulting, also where a gloss uses them in an innocent sense ("chink" for a gap).
+OFFENSIVE_WORDS = {
+    "arse", "arsehole", "ass", "asshole", "bastard", "bitch", "bugger", "chink", "clitoris", "cock", "coitus",
+    "copulate", "copulation", "cretin", "crap", "cunt", "dick", "dyke", "ejaculation", "erection", "erotic",
+    "fag", "faggot", "fornication", "fuck", "gay", "genital", "genitalia", "genitals", "harlot", "hooker",
+    "imbecile", "intercourse", "jap", "lewd", "masturbate", "masturbation", "moron", "nigger", "obscene",
+    "orgasm", "penis", "pimp", "porn", "porno", "pornographic", "pornography", "prostitute", "prostitution", "pubic",
+    "pussy", "queer", "rape", "retard", "scrotum", "semen", "sexual", "sexually", "shit", "slut", "sperm",
+    "testicle", "testicles", "tit", "tits", "twat", "vagina", "whore", "wank",
+}
+
+def offensive(gloss):
+    return any(w in OFFENSIVE_WORDS for w in re.findall(r"[a-z]+", gloss.lower()))
+
+def names_something(gloss):
+    """A gloss that is a proper name: it starts with a capital letter ("the
+    North" too)."""
+    text = re.sub(r"^\s*(\([^)]*\)\s*)+", "", gloss)
+    text = re.sub(r"^(the|a|an) ", "", text)
+    return text[:1].isupper()
+
+def shown_senses(entry):
+    """The senses of an EDICT entry that a learner may be shown, in order: no
+    sense with a hidden tag, no offensive gloss, and after the first sense
+    none that only names a place or person. An entry whose first sense is a
+    name (ナポレオン) or an insult (盲 めくら) shows nothing: its other senses
+    come from the name or share the insult."""
+    out = []
+    if entry["senses"] and any(t in FIRST_SENSE_HIDES_ALL for t in entry["senses"][0]["tags"]):
+        return out
+    for sense in entry["senses"]:
+        if any(t in HIDDEN_SENSE_TAGS for t in sense["tags"]):
+            continue
+        glosses = [g for g in sense["glosses"] if g.strip() and not offensive(g)]
+        if not glosses or (out and names_something(glosses[0])):
+            continue
+        out.append({"glosses": glosses, "tags": sense["tags"]})
+    return out
+
+# ---------------------------------------------------------------------------
+# English a learner knows
+
+WORD_LISTS = ("/usr/share/dict/american-english", "/usr/share/dict/british-english")
+# Words every learner of this game knows although the word lists lack them.
+LEARNER_WORDS = {"kanji", "kana", "tatami", "shogi"}
+
+class EnglishWords:
+    """Everyday English: the words of the general word lists (Debian's
+    wamerican and wbritish), in any case and with or without apostrophes."""
+
+    def __init__(self, words):
+        self.words = set(LEARNER_WORDS)
+        for w in words:
+            w = w.strip().lower()
+            if w:
+                self.words.add(w)
+                self.words.add(w.replace("'", ""))
+
+    @classmethod
+    def from_files(cls, paths):
+        words = []
+        for path in paths:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    words += f.read().split("\n")
+            except OSError:
+                raise SystemExit(f"{path} is missing: install Debian's wamerican and wbritish packages")
+        return cls(words)
+
+    def knows(self, keyword):
+        """Every word of a keyword or gloss ("ring-shape", "77th birthday") is everyday English."""
+        parts = re.findall(r"[a-z0-9,']+", keyword.lower().replace("...", " "))
+        return bool(parts) and all(p.strip(",'") in self.words or re.fullmatch(r"[0-9,]+(st|nd|rd|th)?", p)
+                                   for p in parts)
+
+# The English the generator judges keywords by; tablegen.py sets it.
+english = EnglishWords([])
+
+def use_english(words):
+    global english
+    english = words

@@ -116,7 +116,55 @@ FORMS = {
 def conjugate(verb, kind, form):
     if verb.endswith("する") and form == "imperative" and kind == "vs":
         return verb[:-2] + "しろ"
+    # Classes that differ from their plain class in a few forms only.
+    if kind == "v1-s":
+        return verb[:-1] if form == "imperative" else conjugate(verb, "v1", form)
+    if kind == "v5aru":
+        if form in ("stem", "imperative"):
+            return verb[:-1] + "い"
+        if form.startswith("polite"):
+            return verb[:-1] + "い" + FORMS[form](verb, "v5")[len(verb):]
+        return FORMS[form](verb, "v5")
+    if kind == "v5u-s" and form in ("te", "past"):
+        return verb + ("て" if form == "te" else "た")
     return FORMS[form](verb, kind)
+
+# EDICT's verb classes as the conjugation knows them.
+EDICT_VERB_CLASSES = {"v1": "v1", "v1-s": "v1-s", "v5k-s": "v5k-s", "v5r-i": "v5", "v5aru": "v5aru",
+                      "v5u-s": "v5u-s", "vk": "vk", "vs-i": "vs", "vs-s": "vs"}
+for _ending in "ukgstnbmr":
+    EDICT_VERB_CLASSES["v5" + _ending] = "v5"
+
+def common_verbs(edict):
+    """(reading, class) of every verb EDICT marks common."""
+    out = set()
+    for e in edict:
+        reading = e["reading"]
+        if not e["common"] or not all("ぁ" <= c <= "ゖ" for c in reading):
+            continue
+        for sense in e["senses"]:
+            for tag in (t for tags in sense["tags"] for t in tags.split(",")):
+                kind = EDICT_VERB_CLASSES.get(tag)
+                if kind == "vs" and not reading.endswith("する"):
+                    continue
+                if kind and (kind != "v5" or reading[-1] in ENDING_ROW):
+                    out.add((reading, kind))
+    return out
+
+def same_sound_verbs(verb, kind, verbs, pairs):
+    """The other common verbs that share a prompt's form with this verb but
+    answer it with another form: (other verb, the shared form)."""
+    out = []
+    for other, other_kind in sorted(verbs):
+        if (other, other_kind) == (verb, kind):
+            continue
+        for _, _, ref_form, target_form in pairs:
+            ref = conjugate(verb, kind, ref_form)
+            if (conjugate(other, other_kind, ref_form) == ref
+                    and conjugate(other, other_kind, target_form) != conjugate(verb, kind, target_form)):
+                out.append((other, ref))
+                break
+    return out
 
 # Verbs: hiragana, class, particle of the object, English (base, past, -ing).
 VERBS = [
@@ -161,6 +209,19 @@ VERBS = [
     ("わすれる", "v1", "を", ("forget", "forgot", "forgetting")),
     ("ぬぐ", "v5", "を", ("take off", "took off", "taking off")),
     ("しぬ", "v5", "", ("die", "died", "dying")),
+    # Verbs of the verb-form table in place of those that share a prompt with another verb.
+    ("おぼえる", "v1", "を", ("remember", "remembered", "remembering")),
+    ("しらべる", "v1", "を", ("check", "checked", "checking")),
+    ("あつめる", "v1", "を", ("collect", "collected", "collecting")),
+    ("わらう", "v5", "を", ("laugh at", "laughed at", "laughing at")),
+    ("うたう", "v5", "を", ("sing", "sang", "singing")),
+    ("はこぶ", "v5", "を", ("carry", "carried", "carrying")),
+    ("えらぶ", "v5", "を", ("choose", "chose", "choosing")),
+    ("たのむ", "v5", "を", ("ask for", "asked for", "asking for")),
+    ("わたす", "v5", "を", ("hand over", "handed over", "handing over")),
+    ("たもつ", "v5", "を", ("keep", "kept", "keeping")),
+    ("しる", "v5", "を", ("know", "knew", "knowing")),
+    ("けす", "v5", "を", ("turn off", "turned off", "turning off")),
 ]
 
 VERB_FORM_PAIRS = [
@@ -173,11 +234,15 @@ VERB_FORM_PAIRS = [
     ("した", "しません", "past", "polite_negative"),
 ]
 
-def verb_forms():
+def verb_forms(edict):
+    """The verb-form records. A prompt holds one answer, so a verb that shares
+    a prompt with another common verb of another form (かった: 買う and 勝つ)
+    is left out."""
+    verbs = common_verbs(edict)
     rows = []
-    verbs = [v for v in VERBS if v[0] != "しぬ"][:39]
-    assert len(verbs) == 39
-    for verb, kind, _, _ in verbs:
+    chosen = [v for v in VERBS if v[0] != "しぬ" and not same_sound_verbs(v[0], v[1], verbs, VERB_FORM_PAIRS)][:39]
+    assert len(chosen) == 39, len(chosen)
+    for verb, kind, _, _ in chosen:
         for ref_suru, target_suru, ref_form, target_form in VERB_FORM_PAIRS:
             rows.append((ref_suru, target_suru, hira_to_kata(conjugate(verb, kind, ref_form)),
                          hira_to_kata(conjugate(verb, kind, target_form))))

@@ -3,7 +3,9 @@ reading table from KANJIDIC, EDICT and an IDS decomposition file."""
 import re
 from collections import defaultdict
 
-from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only)
+import common
+from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only,
+                    offensive, shown_senses)
 
 SEED = list("一二三五七八")
 KANJI_COUNT = 1972
@@ -136,6 +138,12 @@ def top_components(seq):
     """Components of an IDS sequence, nested operators flattened."""
     return [c for c in seq if not (0x2FF0 <= ord(c) <= 0x2FFF) and c not in "{}" and not c.isdigit()]
 
+# Teaching-order goals: where the most needed kanji must stand at the latest.
+FIRST_GRADE_BY = FIRST_KANJI  # every first-grade kanji within the first 33 lessons
+SECOND_GRADE_BY = 600
+FREQUENT_COUNT = 500  # the kanji used in the most common words ...
+FREQUENT_BY = 800  # ... all stand within the first 800
+
 def select_and_order(kanjidic, edict, ids):
     pword_count = defaultdict(int)
     for e in edict:
@@ -152,24 +160,68 @@ def select_and_order(kanjidic, edict, ids):
         seq = ids.get(k, "")
         return {c for c in top_components(seq) if c in chosen and c != k}
 
-    def rank(k):
-        g = kanjidic[k]["grade"]
-        band = g if g <= 6 else 7
-        return (band, -pword_count[k], k)
+    grades = {k: kanjidic[k]["grade"] for k in chosen}
+    order = teaching_order(chosen, deps, grades, pword_count, SEED)
+    check_order_goals(order, grades, pword_count)
+    return order, pword_count
 
-    order = list(SEED)
+def frequent_kanji(kanji, pword_count):
+    """The FREQUENT_COUNT kanji found in the most common words."""
+    return set(sorted(kanji, key=lambda k: (-pword_count[k], k))[:FREQUENT_COUNT])
+
+def teaching_order(chosen, deps, grades, pword_count, seed):
+    """The seed, then the kanji by need: first grade, second grade, the other
+    frequent kanji, then the rest by grade; each by the number of common words
+    that use it. A kanji's parts from the set are placed just before the first
+    kanji that needs them, so a rare part never holds a common kanji back."""
+    frequent = frequent_kanji(chosen, pword_count)
+
+    def tier(k):
+        g = grades[k]
+        if g in (1, 2):
+            return g - 1
+        return 2 if k in frequent else 3
+
+    def rank(k):
+        g = grades[k]
+        return (tier(k), g if g <= 6 else 7, -pword_count[k], k)
+
+    order = list(seed)
     placed = set(order)
-    remaining = sorted(chosen - placed, key=rank)
-    while remaining:
-        for i, k in enumerate(remaining):
-            if deps(k) <= placed:
-                break
-        else:
-            i = 0  # a cycle: take the best-ranked kanji anyway
-        k = remaining.pop(i)
+
+    def place(k, open_parts):
+        if k in placed or k in open_parts:
+            return  # placed already, or a cycle: the part follows later
+        open_parts.add(k)
+        for part in sorted(deps(k) - placed, key=rank):
+            place(part, open_parts)
+        open_parts.discard(k)
         order.append(k)
         placed.add(k)
-    return order, pword_count
+
+    for k in sorted(chosen - placed, key=rank):
+        place(k, set())
+    assert len(order) == len(chosen), (len(order), len(chosen))
+    return order
+
+def order_goals(order, grades, pword_count):
+    """The kanji that stand later than the goals allow, as (kanji, position, goal)."""
+    position = {k: i for i, k in enumerate(order)}
+    frequent = frequent_kanji(order, pword_count)
+    late = []
+    for k, i in position.items():
+        goal = min([FIRST_GRADE_BY] * (grades[k] == 1) + [SECOND_GRADE_BY] * (grades[k] == 2)
+                   + [FREQUENT_BY] * (k in frequent) + [len(order)])
+        if i >= goal:
+            late.append((k, i, goal))
+    return sorted(late, key=lambda x: x[1])
+
+def check_order_goals(order, grades, pword_count):
+    if order[: len(SEED)] != SEED:
+        raise SystemExit("the first lesson must be " + "".join(SEED))
+    late = order_goals(order, grades, pword_count)
+    if late:
+        raise SystemExit("kanji placed too late:\n" + "\n".join(f"{k} at {i}, goal {g}" for k, i, g in late))
 
 def lesson_sizes(total, lessons):
     base, extra = divmod(total, lessons)
@@ -232,38 +284,43 @@ def other_readings(k, kanjidic, main):
 
 BAD_MEANING = re.compile(r"counter for|radical|kokuji|\(no\.|variant|used in|phonetic|abbr|kanji", re.I)
 
-def kanji_keywords(order, kanjidic, overrides):
+def keyword_pick_order(order, kanjidic, pword_count):
+    """Kanji that share a meaning: the one of the lower grade, then the one in
+    more common words, takes it, wherever the two stand in the teaching order."""
+    def key(k):
+        g = kanjidic[k]["grade"]
+        return (g if g <= 6 else 7, -pword_count.get(k, 0), k)
+    return sorted(order, key=key)
+
+def kanji_keywords(order, kanjidic, overrides, pword_count):
+    """A distinct keyword per kanji: the override, else its first meaning that
+    is everyday English and not taken. A rare first meaning ("godown") gives
+    way to a later everyday one ("storehouse")."""
     used = set(overrides.values())
     result = {}
     missing = []
-    for k in order:
+    for k in keyword_pick_order(order, kanjidic, pword_count):
+        meanings = kanjidic[k]["meanings"]
         if k in overrides:
             kw = overrides[k]
+            if not common.english.knows(kw):
+                missing.append(f"{k}\tthe override {kw} is not everyday English")
+                continue
         else:
-            kw = None
-            for m in kanjidic[k]["meanings"]:
-                if BAD_MEANING.search(m):
-                    continue
-                cand = keyword_of(m)
-                if cand and cand not in used:
-                    kw = cand
-                    break
+            kw = next((c for c in (keyword_of(m) for m in meanings if not BAD_MEANING.search(m))
+                       if c and c not in used and common.english.knows(c)), None)
             if kw is None:
-                for m in kanjidic[k]["meanings"]:
-                    cand = keyword_of(m)
-                    if cand:
-                        n = 2
-                        while f"{cand}-{n}" in used:
-                            n += 1
-                        kw = cand if cand not in used else None
-                        break
-        if kw is None or (kw in used and k not in overrides):
-            missing.append(f"{k}\t{kanjidic[k]['meanings']}")
+                # The first meaning that makes a keyword at all, counters and radicals included.
+                first = next((c for c in map(keyword_of, meanings) if c), None)
+                if first and first not in used and common.english.knows(first):
+                    kw = first
+        if kw is None:
+            missing.append(f"{k}\t{meanings}")
             continue
         used.add(kw)
         result[k] = kw
     if missing:
-        raise SystemExit("no distinct keyword for:\n" + "\n".join(missing))
+        raise SystemExit("no distinct everyday keyword for:\n" + "\n".join(missing))
     return result
 
 def digit_forms(word):
@@ -291,9 +348,9 @@ def component_name(c, keywords, kanjidic, ids, depth):
 
 STROKE_NAMES = {"stroke", "slash", "dot", "hook", "stick", "line", "fishhook", "a"}
 
-def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides):
+def kanji_records(order, kanjidic, edict, ids, keyword_overrides, mnemonic_overrides, pword_count):
     main = main_readings(order, kanjidic, edict)
-    keywords = kanji_keywords(order, kanjidic, keyword_overrides)
+    keywords = kanji_keywords(order, kanjidic, keyword_overrides, pword_count)
     digits = {"一": "1", "二": "2", "三": "3", "四": "4", "五": "5", "六": "6", "七": "7", "八": "8",
               "九": "9", "十": "10"}
     records = []
@@ -382,76 +439,166 @@ def top_brackets(text):
                 out.append(text[start:i])
     return out
 
-def hint_parts(entry):
+# Bracketed parts that tell nothing as a hint: "(to)", "(of someone)".
+HINT_FILLER = {"to", "of", "with", "in", "at", "on", "for", "by", "from", "one", "one's", "ones", "someone",
+               "something", "a", "an", "the", "etc", "etc.", "esp.", "usu.", "e.g.", "i.e."}
+
+def hint_parts(entry, gloss):
+    """Hint 2: the word class, or a short bracketed part of the shown gloss."""
     pos = entry["pos"]
-    first = entry["senses"][0]["glosses"][0]
-    paren = top_brackets(re.sub(r"^\s*(\([^)]*\)\s*)+", "", first))
+    paren = top_brackets(re.sub(r"^\s*(\([^)]*\)\s*)+", "", gloss)) if gloss else []
     if any(p.startswith("v") and p not in ("vs",) for p in pos):
         hint2 = "(verb)"
     elif any(p.startswith("adj") and p != "adj-no" for p in pos):
         hint2 = "(adjective)"
     elif any(p.startswith("adv") for p in pos):
         hint2 = "(adverb)"
-    elif paren and len(paren[0]) <= 20 and ascii_only(paren[0]):
+    elif (paren and len(paren[0]) <= 20 and ascii_only(paren[0]) and not offensive(paren[0])
+          and not set(re.findall(r"[a-z.]+", paren[0].lower())) <= HINT_FILLER):
         hint2 = f"({paren[0]})"
     else:
         hint2 = ""
     return hint2
 
-def word_meaning(entry):
-    """(meaning, keyword, accepted keywords) from the first sense whose gloss
-    makes a keyword of at most 24 bytes."""
-    for sense in entry["senses"][:2]:
-        glosses = [clean_gloss(g) for g in sense["glosses"]]
-        glosses = [g for g in glosses if g and english_ok(g)]
-        for i, g in enumerate(glosses):
-            kw = keyword_of(g)
+def accepted_keywords(keyword, glosses):
+    accepted = [keyword]
+    for g in glosses:
+        k = keyword_of(clean_gloss(g))
+        if k and k not in accepted:
+            accepted.append(k)
+    return accepted
+
+def word_meaning(entry, override=None):
+    """The meaning a learner is shown and answers: (gloss, raw gloss, keyword,
+    accepted keywords), from the first shown sense whose glosses make a keyword
+    of at most 24 bytes; within that sense an everyday gloss ("ring shape")
+    goes before a rare one ("annulation"). An override gives the gloss itself."""
+    senses = shown_senses(entry)
+    if override:
+        kw = keyword_of(override)
+        assert kw and common.english.knows(kw), override
+        return override, "", kw, accepted_keywords(kw, senses[0]["glosses"] if senses else [])
+    for sense in senses[:2]:
+        found = []
+        for raw in sense["glosses"]:
+            g = clean_gloss(raw)
+            kw = keyword_of(g) if g and english_ok(g) else None
             if kw:
-                accepted = [kw]
-                for other in glosses:
-                    o = keyword_of(other)
-                    if o and o not in accepted:
-                        accepted.append(o)
-                return g, kw, accepted
+                found.append((g, raw, kw))
+        if found:
+            g, raw, kw = next((f for f in found if common.english.knows(f[2])), found[0])
+            others = [x for x in sense["glosses"] if english_ok(clean_gloss(x))]
+            return g, raw, kw, accepted_keywords(kw, others)
     return None
 
-def word_candidates(edict, position):
-    """Common words of kanji from the table (and 々) with hiragana okurigana."""
+def kanji_word_reading(e, position):
+    """(word, reading, kanji part, its reading) of an EDICT entry when the word
+    is kanji of the table (and 々) with hiragana okurigana and both readings can
+    be asked; None otherwise."""
+    w, r = e["word"], e["reading"]
+    if not re.match(r"^[一-龯々][一-龯々ぁ-ゖ]*$", w):
+        return None
+    if any(c not in position and c != "々" and not is_hiragana(c) for c in w):
+        return None
+    if not is_jis0208(w) or not all(is_hiragana(c) or c == "ー" for c in r):
+        return None
+    split = split_okurigana(w, r)
+    if not split or not reading_ok(hira_to_kata(split[1])) or not reading_ok(hira_to_kata(r)):
+        return None
+    return w, r, split[0], split[1]
+
+def is_affix(e):
+    return any(t in ("suf", "pref") for t in e["senses"][0]["tags"])
+
+def common_readings(edict, position):
+    """Every reading EDICT marks common for each spelling, those usually
+    written in kana included, as (kanji-part reading, whole-word reading) in
+    katakana. Readings of the spelling as a prefix or suffix are left out."""
+    out = defaultdict(list)
+    for e in edict:
+        if not e["common"] or is_affix(e):
+            continue
+        got = kanji_word_reading(e, position)
+        if got:
+            pair = (hira_to_kata(got[3]), hira_to_kata(got[1]))
+            if pair not in out[got[0]]:
+                out[got[0]].append(pair)
+    return out
+
+def phrase_use(edict, words):
+    """For each (word, reading) of words: how many EDICT expressions that hold
+    the word also hold the reading (a common one counts twice). Tells which of
+    a compound's common readings the language uses (悪口を言う: わるくち)."""
+    by_first = defaultdict(set)
+    for w, _ in words:
+        by_first[w[0]].add(w)
+    wanted = defaultdict(set)
+    for w, r in words:
+        wanted[w].add(r)
+    use = defaultdict(int)
+    for e in edict:
+        h = e["word"]
+        found = set()
+        for i, c in enumerate(h):
+            for w in by_first.get(c, ()):
+                if w != h and h.startswith(w, i):
+                    found.add(w)
+        for w in found:
+            for r in wanted[w]:
+                if r in e["reading"]:
+                    use[(w, r)] += 2 if e["common"] else 1
+    return use
+
+def word_use(edict, words):
+    """How much the language uses each word: the EDICT expressions and
+    compounds that hold it (学校 in 小学校, 学校教育, ...), a common one counting
+    twice."""
+    words = set(words)
+    longest = max((len(w) for w in words), default=0)
+    use = defaultdict(int)
+    for e in edict:
+        h = e["word"]
+        found = set()
+        for i in range(len(h)):
+            for n in range(1, min(longest, len(h) - i) + 1):
+                part = h[i:i + n]
+                if part in words and part != h:
+                    found.add(part)
+        for w in found:
+            use[w] += 2 if e["common"] else 1
+    return use
+
+def word_candidates(edict, position, meaning_overrides=None):
+    """Common words of kanji from the table (and 々) with hiragana okurigana,
+    not usually written in kana, with a meaning a learner may be shown."""
+    meaning_overrides = meaning_overrides or {}
     seen = set()
     out = []
     order = 0
     for e in edict:
         if not e["common"]:
             continue
-        w, r = e["word"], e["reading"]
-        if not re.match(r"^[一-龯々][一-龯々ぁ-ゖ]*$", w):
+        got = kanji_word_reading(e, position)
+        if not got:
             continue
-        if any(c not in position and c != "々" and not is_hiragana(c) for c in w):
-            continue
-        if not is_jis0208(w) or not all(is_hiragana(c) or c == "ー" for c in r):
-            continue
+        w, r, head, part = got
         if any(t in ("uk", "suf", "pref") for s in e["senses"][:1] for t in s["tags"]):
             continue
         if (w, r) in seen:
             continue
         seen.add((w, r))
-        split = split_okurigana(w, r)
-        if not split:
-            continue
-        meaning = word_meaning(e)
+        meaning = word_meaning(e, meaning_overrides.get(w))
         if not meaning:
             continue
         ki = kanji_index(w, position)
         if ki is None:
             continue
-        kata_part = hira_to_kata(split[1])
+        kata_part = hira_to_kata(part)
         kata_whole = hira_to_kata(r)
-        if not reading_ok(kata_part) or not reading_ok(kata_whole):
-            continue
         if len(kata_whole) > 16:
             continue
         order += 1
-        out.append({"entry": e, "word": w, "reading": r, "head": split[0], "part": split[1],
+        out.append({"entry": e, "word": w, "reading": r, "head": head, "part": part,
                     "kata_part": kata_part, "kata_whole": kata_whole, "index": ki, "rank": order,
                     "meaning": meaning})
     return out
@@ -467,28 +614,39 @@ def take_banded(pool, bands):
         chosen += band[:need]
     return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
 
-# Senses the unhinted meanings leave out: insults and vulgar uses.
-OFFENSIVE_TAGS = {"derog", "vulg", "X"}
-# Sexual senses are left out too, unless they are the word's first meaning.
+# Later senses about sex are left out of the joined meanings.
 SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
 
+def other_readings_of(w, readings):
+    """The word's other common readings, each as the reading of its kanji part
+    and, where okurigana follows, of the whole word."""
+    out = []
+    for part, whole in readings.get(w["word"], []):
+        for r in (part, whole):
+            if r not in (w["kata_part"], w["kata_whole"]) and r not in out:
+                out.append(r)
+    return out
+
 def word_record(w, hinted, other_readings=()):
-    gloss, kw, accepted = w["meaning"]
+    gloss, raw, kw, accepted = w["meaning"]
     if hinted:
-        hint2 = hint_parts(w["entry"])
+        hint2 = hint_parts(w["entry"], raw)
         hint = gloss + (" " if hint2 else "")
         meaning, meaning2 = gloss, hint2
     else:
         hint = hint2 = None
-        senses = []
-        for s in w["entry"]["senses"][:3]:
-            if any(t in OFFENSIVE_TAGS for t in s["tags"]):
-                continue
+        # Each shown sense by its first everyday gloss; the keyword's gloss
+        # stands for its own sense when that sense has no everyday gloss.
+        senses = [] if raw else [gloss]
+        for s in shown_senses(w["entry"])[:3]:
             gl = [clean_gloss(g) for g in s["glosses"]]
             gl = [g for g in gl if g and english_ok(g)]
-            if gl and gl[0] not in senses and not (senses and SEXUAL_GLOSS.search(gl[0])):
-                senses.append(gl[0])
-        meaning = "/".join(senses) if senses else gloss
+            if not gl:
+                continue
+            shown = next((g for g in gl if common.english.knows(g)), gloss if gloss in gl else gl[0])
+            if shown not in senses and not (senses and SEXUAL_GLOSS.search(shown)):
+                senses.append(shown)
+        meaning = "/".join(senses)
         if len(meaning) > 60:
             meaning = gloss
         meaning2 = ""
@@ -496,26 +654,34 @@ def word_record(w, hinted, other_readings=()):
             "hint": hint, "hint2": hint2, "meaning": meaning, "meaning2": meaning2,
             "others": list(other_readings), "keyword": kw, "accepted": accepted, "index": w["index"]}
 
-def word_tables(order, kanjidic, edict, main):
+def first_per_word(pool, better=None):
+    """One entry per word, at the place of the word's first entry in pool;
+    better(w) picks among the word's entries (lowest first)."""
+    entries = defaultdict(list)
+    for w in pool:
+        entries[w["word"]].append(w)
+    out, seen = [], set()
+    for w in pool:
+        if w["word"] not in seen:
+            seen.add(w["word"])
+            group = entries[w["word"]]
+            out.append(min(group, key=better) if better else group[0])
+    return out
+
+def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
     position = {k: i for i, k in enumerate(order)}
-    cands = word_candidates(edict, position)
-    # Preference: shorter words first within EDICT order.
+    cands = word_candidates(edict, position, meaning_overrides)
+    readings = common_readings(edict, position)
+    use = word_use(edict, {w["word"] for w in cands})
+    # Preference: the words the language uses most, then shorter words first
+    # within EDICT order.
     def pref(w):
-        return (len(w["word"]), w["rank"])
+        return (-use[w["word"]], len(w["word"]), w["rank"])
 
     # Special words: one kanji (+ okurigana) read other than its main reading.
     special = [w for w in cands if len(w["head"]) == 1 and w["kata_part"] != main.get(w["head"])]
     special.sort(key=pref)
-    by_word = defaultdict(list)
-    for w in special:
-        by_word[w["word"]].append(w)
-    uniq = []
-    seen_words = set()
-    for w in special:
-        if w["word"] in seen_words:
-            continue
-        seen_words.add(w["word"])
-        uniq.append(w)
+    uniq = first_per_word(special)
     hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)])
     # nhspecrd level starts: 1, 99, 220, 346, 477, 603, 707, 798, 1385.
     unhinted_bands = [(0, 1, 1), (1, 101, 98), (101, 206, 86), (206, 251, 35), (251, 401, 126),
@@ -523,37 +689,34 @@ def word_tables(order, kanjidic, edict, main):
                       (1001, 10**6, 587)]
     unhinted_special = take_banded(uniq, unhinted_bands)
     special_rows = [word_record(w, True) for w in hinted_special]
-    unhinted_rows = []
-    for w in unhinted_special:
-        extra = [x["kata_part"] for x in by_word[w["word"]] if x["kata_part"] != w["kata_part"]]
-        unhinted_rows.append(word_record(w, False, extra))
+    # Shown without a hint, the word accepts every common reading.
+    unhinted_rows = [word_record(w, False, other_readings_of(w, readings)) for w in unhinted_special]
 
-    # Regular words: compounds of two or more kanji.
+    # Regular words: compounds of two or more kanji, read the way the language
+    # uses most where a compound has several common readings.
     regular = [w for w in cands if w["word"] == w["head"] and len(w["word"]) >= 2 and "々" not in w["word"][0]]
     regular.sort(key=pref)
-    seen_words = set()
-    runiq = []
-    for w in regular:
-        if w["word"] in seen_words:
-            continue
-        seen_words.add(w["word"])
-        runiq.append(w)
+    reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
+    runiq = first_per_word(regular, lambda w: (-reading_use[(w["word"], w["reading"])], w["rank"]))
     regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
+    # The unhinted compounds list no other readings, so they hold only
+    # compounds with one common reading.
+    single = [w for w in runiq if len(readings[w["word"]]) == 1]
     unhinted_regular_rows = [word_record(w, False) for w in
-                             take_banded(runiq[1:] if False else runiq, [(0, 206, 38), (206, 10**6, 1361)])]
+                             take_banded(single, [(0, 206, 38), (206, 10**6, 1361)])]
 
-    # Word readings: every common kanji word.
+    # Word readings: every common kanji word, each accepting the word's other
+    # common readings.
     reading_pool = sorted(cands, key=pref)
-    readings_by_word = defaultdict(list)
-    for w in reading_pool:
-        readings_by_word[w["word"]].append(w["kata_part"])
     picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)])
     reading_rows = []
     for w in picked:
-        others = [r for r in readings_by_word[w["word"]] if r != w["kata_part"]]
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],
-                             "others": others, "index": w["index"]})
-    return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows
+                             "others": other_readings_of(w, readings), "index": w["index"]})
+    # Example words for the kanji details: the words of the decks first, then
+    # any common word, the most used first.
+    examples = [word_record(w, True) for w in first_per_word(reading_pool)]
+    return special_rows, unhinted_rows, regular_rows, unhinted_regular_rows, reading_rows, examples
 
 
 def add_example_lines(records, words):

@@ -16,7 +16,8 @@ import forms  # noqa: E402
 import kana  # noqa: E402
 import kanji_words  # noqa: E402
 import starter  # noqa: E402
-from common import HERE, hira_to_kata, load_json, write_table  # noqa: E402
+import common  # noqa: E402
+from common import HERE, hira_to_kata, load_json, shown_senses, write_table  # noqa: E402
 
 EDRDG = "Derived from KANJIDIC/EDICT (EDRDG, CC BY-SA 3.0; see EDRDG-LICENCE.txt)."
 
@@ -45,8 +46,11 @@ def main():
     parser.add_argument("--kanjidic", default="/usr/share/edict/kanjidic")
     parser.add_argument("--edict", default="/usr/share/edict/edict")
     parser.add_argument("--ids", default="/work/shared/data/IDS.TXT")
+    parser.add_argument("--words", nargs="+", default=list(common.WORD_LISTS),
+                        help="English word lists that tell everyday keywords from rare ones")
     parser.add_argument("--out", default=os.path.join(HERE, "..", "..", "learning", "tables"))
     args = parser.parse_args()
+    common.use_english(common.EnglishWords.from_files(args.words))
     out = args.out
     os.makedirs(out, exist_ok=True)
     rows = romaji_rows()
@@ -54,9 +58,9 @@ def main():
     kanjidic = kanji_words.parse_kanjidic(args.kanjidic)
     edict = kanji_words.parse_edict(args.edict)
     ids = kanji_words.ids_components(args.ids)
-    order, _ = kanji_words.select_and_order(kanjidic, edict, ids)
+    order, pword_count = kanji_words.select_and_order(kanjidic, edict, ids)
     records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"),
-                                         load_json("mnemonic_overrides.json"))
+                                         load_json("mnemonic_overrides.json"), pword_count)
     lessons = kanji_words.make_lessons(order)
     write_table(out, "kanji_lessons.tsv", [
         "KanjiLessonTable: one lesson per line, its kanji split by |, covering the kanji table in order.",
@@ -64,9 +68,9 @@ def main():
         [(lesson,) for lesson in lessons])
 
     main_readings = {r["kanji"]: r["main"] for r in records}
-    special, unhinted_special, regular, unhinted_regular, readings = kanji_words.word_tables(
-        order, kanjidic, edict, main_readings)
-    kanji_words.add_example_lines(records, regular + special)
+    special, unhinted_special, regular, unhinted_regular, readings, examples = kanji_words.word_tables(
+        order, kanjidic, edict, main_readings, load_json("word_meaning_overrides.json"))
+    kanji_words.add_example_lines(records, regular + special + examples)
     write_table(out, "kanji.tsv", [
         "KanjiTable: one kanji per line, in teaching order. " + EDRDG,
         "kanji, main reading, other readings, keyword, keyword synonyms, other meanings, mnemonic,"
@@ -105,6 +109,8 @@ def main():
     write_table(out, "kana_keys.tsv", ["KanaKeyTable: the kana typing keys in order"],
                 [(c,) for c in kana.KANA_KEYS])
 
+    # The kana word lists see only the senses a learner may be shown.
+    edict = [dict(e, senses=senses) for e in edict for senses in [shown_senses(e)] if senses]
     loans, katakana_primer = starter.loanwords(edict, rows)
     write_table(out, "loanwords.tsv", ["LoanwordTable: katakana, the same katakana, English. " + EDRDG],
                 [(w, w, e) for w, e in loans])
@@ -137,7 +143,7 @@ def main():
                                             " the polite one"], forms.grammar_primer())
     write_table(out, "verb_forms.tsv", [
         "VerbFormTable: reference form of する, target form of する, verb in the reference form,"
-        " verb in the target form"], forms.verb_forms())
+        " verb in the target form"], forms.verb_forms(edict))
 
 if __name__ == "__main__":
     main()

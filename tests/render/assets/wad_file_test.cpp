@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -91,6 +92,41 @@ TEST(WadFile, RefusesDamagedFiles)
         EXPECT_FALSE(file.loaded()) << c.name;
         EXPECT_EQ(file.entry_count(), 0u) << c.name;
         EXPECT_EQ(file.unpack_entry(0), nullptr) << c.name;
+    }
+}
+
+TEST(WadFile, RefusesFilesThatUnpackPastTheCapsBeforeDecodingThem)
+{
+    // Entries of copies alone, about 940 bytes of file for every 102,400 unpacked bytes.
+    const uint32_t blocks_within = max_entry_unpacked_size / 102400;
+    const std::vector<uint8_t> largest = copy_entry(blocks_within);
+    const std::vector<uint8_t> too_large = copy_entry(blocks_within + 1);
+    std::vector<uint8_t> too_many;
+    while (too_many.size() / largest.size() * blocks_within * 102400 <= max_file_unpacked_size)
+        too_many.insert(too_many.end(), largest.begin(), largest.end());
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        { "an entry within the cap", largest, true },
+        { "an entry past the cap", too_large, false },
+        { "entries past the file's cap together", too_many, false },
+    };
+    for (const Case& c : cases) {
+        WadFile file;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(file.load_bytes(c.bytes, "crafted.wad"), c.loads) << c.name;
+        const double ms
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (c.loads)
+            continue;
+        // Refused from the headers alone, before a buffer is made or a block decoded (timed in
+        // the unpack benchmark; this bound only guards against decoding everything first).
+        EXPECT_NE(file.error().find("more than the"), std::string::npos) << c.name << ": " << file.error();
+        EXPECT_LT(ms, 1000.0) << c.name;
+        EXPECT_EQ(file.entry_count(), 0u) << c.name;
     }
 }
 

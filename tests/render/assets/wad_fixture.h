@@ -56,6 +56,21 @@ inline std::vector<uint8_t> literal_block(const std::vector<uint8_t>& data)
     return make_block(lengths, bits);
 }
 
+// A block of `size` bytes (1 to 102,400) made almost wholly of copies: one literal 0, then
+// 67-byte copies of it (3 bits each), then literal 0s; about 940 bytes for a full block.
+inline std::vector<uint8_t> copy_block(uint32_t size)
+{
+    // Two symbols of length 1: copy 319 (67 bytes) has code 0, symbol 0 (the literal and the
+    // position 0) code 1.
+    std::string bits = "1";
+    uint32_t produced = 1;
+    for (; produced + 67 <= size; produced += 67)
+        bits += "011";
+    for (; produced < size; ++produced)
+        bits += "1";
+    return make_block({ { 0, 1 }, { 319, 1 } }, bits);
+}
+
 // An entry: header (payload size, unpacked size, block count) and blocks.
 inline std::vector<uint8_t> make_entry(const std::vector<std::vector<uint8_t>>& blocks, uint32_t unpacked)
 {
@@ -76,4 +91,10 @@ inline std::vector<uint8_t> join(std::initializer_list<std::vector<uint8_t>> par
     for (const auto& part : parts)
         out.insert(out.end(), part.begin(), part.end());
     return out;
+}
+
+// An entry of full copy blocks, unpacking to count x 102,400 bytes.
+inline std::vector<uint8_t> copy_entry(uint32_t count)
+{
+    return make_entry(std::vector<std::vector<uint8_t>>(count, copy_block(102400)), count * 102400);
 }

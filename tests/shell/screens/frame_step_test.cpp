@@ -22,7 +22,12 @@ public:
     {
         ModalScreen::update();
         ticks.push_back(ScreenDriver::time());
+        // A schedule that never stops answering "due" would spin in one frame step for ever:
+        // cut it off so the test fails instead of hanging.
+        if (ticks.size() > spinning_ticks)
+            current_screen = nullptr;
     }
+    static constexpr size_t spinning_ticks = 100000;
     void draw() override
     {
         draws.push_back(ScreenDriver::time());
@@ -54,9 +59,10 @@ protected:
 
 TEST_F(FrameStep, RunsFortyNineMillisecondTicksThenEightyEightMillisecondTicksEachSecond)
 {
+    driver.step();
     driver.run_for(3000);
     ASSERT_GE(screen.ticks.size(), 359u);
-    // The first tick after entering lasts 9 ms; each second has 40 of 9 ms, then 80 of 8 ms.
+    // The first tick runs on entering; each second has 40 of 9 ms, then 80 of 8 ms.
     for (size_t i = 0; i + 1 < 359; ++i)
         ASSERT_EQ(screen.ticks[i + 1] - screen.ticks[i], (i + 1) % 120 < 40 ? 9u : 8u) << "tick " << i;
     EXPECT_EQ(screen.ticks[120] - screen.ticks[0], 1000u);
@@ -66,6 +72,45 @@ TEST_F(FrameStep, RunsFortyNineMillisecondTicksThenEightyEightMillisecondTicksEa
     for (size_t i = 0; i + 1 < screen.draws.size(); ++i)
         ASSERT_EQ(screen.draws[i + 1] - screen.draws[i], 16u);
     EXPECT_NEAR(static_cast<double>(screen.draws.size()), 3000.0 / 16, 1.0);
+}
+
+TEST_F(FrameStep, AfterAClockResetTheNextTickIsDueAtOnce)
+{
+    // Entering resets the clock: the first tick runs in a step at the same millisecond.
+    driver.step();
+    ASSERT_EQ(screen.ticks.size(), 1u);
+    EXPECT_EQ(screen.ticks[0], ScreenDriver::time());
+
+    // So does a stall of more than 100 ms.
+    driver.run_for(100);
+    const size_t before = screen.ticks.size();
+    driver.advance(150);
+    driver.step();
+    EXPECT_EQ(screen.ticks.size(), before + 1);
+}
+
+TEST(FrameStepClock, RunsOneHundredTwentyTicksASecondAcrossTheClockWrap)
+{
+    // SDL's millisecond counter wraps to 0 after 49.7 days.
+    for (const uint32_t before_wrap : { 500u, 256u, 32u, 16u, 8u }) {
+        const uint32_t start = 0u - before_wrap;
+        ScreenDriver driver(start);
+        ASSERT_TRUE(driver.started());
+        RecordingScreen screen;
+        screen.open_over(nullptr);
+        driver.step();
+        driver.run_for(3000);
+        ASSERT_LT(screen.ticks.size(), RecordingScreen::spinning_ticks)
+            << before_wrap << " ms before the wrap";
+        size_t per_second[3] = {};
+        for (const uint32_t tick : screen.ticks)
+            if (tick - start < 3000)
+                ++per_second[(tick - start) / 1000];
+        for (int second = 0; second < 3; ++second)
+            EXPECT_EQ(per_second[second], 120u) << before_wrap << " ms before the wrap, second " << second;
+        // Frames are still drawn every 16 ms.
+        EXPECT_NEAR(static_cast<double>(screen.draws.size()), 3000.0 / 16, 2.0) << before_wrap;
+    }
 }
 
 TEST_F(FrameStep, KeepsTheTickRateOnAverageWhenThePumpWakesEveryTenMilliseconds)

@@ -24,6 +24,8 @@ fine = {
     "state/settings.cpp": '#include "base/seams.h"\n',
     "shell/windows/menu.cpp": '#include "shell/screens/screen.h"\n#include "render/picture.h"\n',
     "tests/state/settings_test.cpp": '#include "state/settings.h"\n#include "tests/support/euc_text.h"\n',
+    "learning/study_table_sizes.h": "#pragma once\n",
+    "tools/tableconv/table_converter.cpp": '#include "learning/study_table_sizes.h"\n',
 }
 status, output = run(fine)
 assert status == 0, output
@@ -32,12 +34,18 @@ upward = dict(fine)
 upward["render/picture.cpp"] = '#include "render/picture.h"\n\n#include "shell/video/display.h"\n'
 upward["learning/deck.cpp"] = '#include <SDL/SDL.h>\n#include "render/glyph_font.h"\n'
 upward["tests/render/picture_test.cpp"] = '#include "state/settings.h"\n'
+# The converter takes the one constants header of learning, and that header nothing else.
+upward["tools/tableconv/table_converter.cpp"] = '#include "learning/study_table_sizes.h"\n#include "learning/deck.h"\n'
+upward["learning/study_table_sizes.h"] = '#pragma once\n#include "base/seams.h"\n'
 status, output = run(upward)
 assert status != 0, output
 for expected in ('render/picture.cpp:3: includes "shell/video/display.h"',
                  'learning/deck.cpp:1: includes SDL',
                  'learning/deck.cpp:2: includes "render/glyph_font.h"',
-                 'tests/render/picture_test.cpp:1: includes "state/settings.h"'):
+                 'tests/render/picture_test.cpp:1: includes "state/settings.h"',
+                 'tools/tableconv/table_converter.cpp:2: includes "learning/deck.h"',
+                 'learning/study_table_sizes.h:2: includes "base/seams.h"'):
     assert expected in output, output
 assert "shell/windows/menu.cpp" not in output, output
+assert "table_converter.cpp:1:" not in output, output
 print("ok")

@@ -1,6 +1,8 @@
 // Runs the build's table converter over the real tables and over broken
 // variants of them; every broken rule must fail the run and name the record.
 
+#include "learning/study_table_sizes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +14,7 @@
 namespace {
 
 const std::string tables = QM_SOURCE_DIR "/learning/tables";
-const std::string fixtures = QM_SOURCE_DIR "/tests/learning/fixtures";
+const std::string fixtures = QM_SOURCE_DIR "/tests/tools/tableconv/fixtures";
 
 struct ConverterRun {
     int status;
@@ -78,13 +80,14 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
     const struct {
         const char* table;
         const char* fixture;
-        std::vector<const char*> messages;
+        std::vector<std::string> messages;
     } cases[] = {
         { "single_kanji_words.tsv", "single_kanji_words_unsorted.tsv",
             { "single_kanji_words.tsv:3: record 1 (一つ): kanji index 0 is below the one before it (1)" } },
         { "single_kanji_words.tsv", "single_kanji_words_wrong_index.tsv",
             { "single_kanji_words.tsv:2: record 0 (一つ): kanji index 5, but its last kanji is number 0",
-                "single_kanji_words.tsv: 1 records, expected 1414" } },
+                "single_kanji_words.tsv: 1 records, expected "
+                    + std::to_string(special_word_table_size.count) } },
         { "loanwords.tsv", "loanwords_repeated.tsv",
             { "loanwords.tsv:3: record 1 (アーケード): item name \"アーケード\" of deck katafill repeats the "
               "record on line 2" } },
@@ -94,10 +97,11 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
                 "bytes",
                 "record 2 (ヵ): katakana has kana the romaji table cannot type" } },
         { "grammar_forms.tsv", "grammar_forms_broken.tsv",
-            { "grammar_forms.tsv:2: record 0 (love): field 4 has an empty text",
+            { "grammar_forms.tsv:2: record 0 (love): other forms (column 4) has an empty text",
                 "grammar_forms.tsv:3: record 1 (like): the flag is 0, 1 or 2" } },
         { "hiragana_words.tsv", "hiragana_words_outside_glyphs.tsv",
-            { "hiragana_words.tsv:2: record 0 (ｱｲ): field 1 has a character outside JIS X 0208" } },
+            { "hiragana_words.tsv:2: record 0 (ｱｲ): hiragana (column 1) has a character outside JIS X "
+              "0208" } },
         { "kanji_lessons.tsv", "kanji_lessons_first_lesson.tsv",
             { "kanji_lessons.tsv:2: record 0 (一|二|三|五|八|七): lesson 0 must be the kanji for 1, 2, 3, 5, "
               "7 and 8" } },
@@ -106,7 +110,7 @@ TEST(TableConverter, BrokenFixturesFailNamingTheRecord)
         SCOPED_TRACE(c.fixture);
         const ConverterRun run = check({ { c.table, fixtures + "/" + c.fixture } });
         EXPECT_NE(run.status, 0);
-        for (const char* message : c.messages)
+        for (const std::string& message : c.messages)
             EXPECT_NE(run.output.find(message), std::string::npos) << "missing: " << message << "\n"
                                                                    << run.output;
     }
@@ -146,7 +150,8 @@ TEST(TableConverter, EditedRealTablesFail)
 
 TEST(TableConverter, FirstLessonsMustEndAtKanji206)
 {
-    // Move the first kanji of lesson 33 to the end of lesson 32.
+    // Move the first kanji of the lesson after the first lessons to the end of the last of them.
+    const int first_lessons = kanji_lesson_table_size.count_upto_206;
     std::istringstream in(read_file(tables + "/kanji_lessons.tsv"));
     std::vector<std::string> lines;
     std::vector<size_t> lessons;
@@ -155,18 +160,21 @@ TEST(TableConverter, FirstLessonsMustEndAtKanji206)
             lessons.push_back(lines.size());
         lines.push_back(line);
     }
-    ASSERT_EQ(lessons.size(), 300u);
-    std::string& lesson_33 = lines[lessons[33]];
-    const size_t bar = lesson_33.find('|');
-    lines[lessons[32]] += "|" + lesson_33.substr(0, bar);
-    lesson_33.erase(0, bar + 1);
+    ASSERT_EQ(lessons.size(), static_cast<size_t>(kanji_lesson_table_size.count));
+    std::string& next_lesson = lines[lessons[first_lessons]];
+    const size_t bar = next_lesson.find('|');
+    lines[lessons[first_lessons - 1]] += "|" + next_lesson.substr(0, bar);
+    next_lesson.erase(0, bar + 1);
     std::string text;
     for (const auto& line : lines)
         text += line + "\n";
 
     const ConverterRun run = check({ { "kanji_lessons.tsv", write_copy("kanji_lessons.tsv", text) } });
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("record 32 ("), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the first 33 lessons end at kanji 207, not 206"), std::string::npos)
+    EXPECT_NE(run.output.find("record " + std::to_string(first_lessons - 1) + " ("), std::string::npos)
         << run.output;
+    const std::string message = "the first " + std::to_string(first_lessons) + " lessons end at kanji "
+        + std::to_string(kanji_table_size.count_upto_206 + 1) + ", not "
+        + std::to_string(kanji_table_size.count_upto_206);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
 }

@@ -1,0 +1,177 @@
+"""The table generator's rules, checked on small dictionary fixtures."""
+import os
+import sys
+import tempfile
+import unittest
+from unittest import mock
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "tablegen"))
+
+import common  # noqa: E402
+import forms  # noqa: E402
+import kanji_words  # noqa: E402
+
+
+def fixture_path(name, encoding):
+    """A fixture file, rewritten in the encoding the generator reads."""
+    with open(os.path.join(HERE, "fixtures", name), encoding="utf-8") as f:
+        text = f.read()
+    handle, path = tempfile.mkstemp(suffix="-" + name)
+    with os.fdopen(handle, "wb") as f:
+        f.write(text.encode(encoding))
+    return path
+
+
+def load(name, parse, encoding="euc_jp"):
+    path = fixture_path(name, encoding)
+    try:
+        return parse(path)
+    finally:
+        os.remove(path)
+
+
+KANJIDIC = load("kanjidic.txt", kanji_words.parse_kanjidic)
+IDS = load("ids.txt", kanji_words.ids_components, "utf-8")
+EDICT = load("edict.txt", kanji_words.parse_edict)
+WORDS = load("words.txt", lambda path: common.EnglishWords.from_files([path]), "utf-8")
+# Every kanji of the word fixtures counts as a kanji of the table.
+POSITION = {c: i for i, c in enumerate(dict.fromkeys(c for e in EDICT for c in e["word"] if "一" <= c <= "龯"))}
+
+
+def entry(word, reading=None):
+    return next(e for e in EDICT if e["word"] == word and (reading is None or e["reading"] == reading))
+
+
+class WithEnglish(unittest.TestCase):
+    def setUp(self):
+        self.saved = common.english
+        common.use_english(WORDS)
+
+    def tearDown(self):
+        common.use_english(self.saved)
+
+
+class TeachingOrderTest(unittest.TestCase):
+    # How many common words use each kanji: 了, 又 and 寸 are rare parts.
+    USES = {"日": 100, "子": 80, "時": 70, "学": 60, "土": 50, "字": 40, "友": 30, "寺": 10, "寸": 2,
+            "了": 1, "又": 1}
+
+    def order(self):
+        chosen = set(self.USES) | set(kanji_words.SEED)
+        grades = {k: KANJIDIC[k]["grade"] for k in chosen}
+        uses = dict(self.USES, **{k: 500 for k in kanji_words.SEED})
+
+        def deps(k):
+            return {c for c in kanji_words.top_components(IDS.get(k, "")) if c in chosen and c != k}
+
+        return kanji_words.teaching_order(chosen, deps, grades, uses, kanji_words.SEED), grades, uses
+
+    def test_a_rare_part_comes_just_before_the_first_kanji_that_needs_it(self):
+        order, _, _ = self.order()
+        self.assertEqual("".join(order), "一二三五七八日了子学土字寸寺時又友")
+
+    def test_goals_name_the_kanji_that_stand_too_late(self):
+        order, grades, uses = self.order()
+        with mock.patch.multiple(kanji_words, FIRST_GRADE_BY=12, SECOND_GRADE_BY=17, FREQUENT_COUNT=1,
+                                 FREQUENT_BY=17):
+            self.assertEqual(kanji_words.order_goals(order, grades, uses), [])
+            late = kanji_words.order_goals(list(reversed(order)), grades, uses)
+            self.assertEqual([(k, goal) for k, _, goal in late], [(k, 12) for k in "七五三二一"])
+            # 寸, of the sixth grade, is the most used kanji here and must stand within the first four.
+            uses["寸"] = 900
+            with mock.patch.object(kanji_words, "FREQUENT_BY", 4):
+                late = kanji_words.order_goals(list(reversed(order)), grades, uses)
+            self.assertIn(("寸", 4, 4), late)
+
+
+class ShownMeaningTest(WithEnglish):
+    def candidate(self, word, overrides=None):
+        return next((w for w in kanji_words.word_candidates(EDICT, POSITION, overrides) if w["word"] == word), None)
+
+    def test_no_shown_text_uses_a_hidden_sense_or_an_offensive_word(self):
+        cases = [
+            # word, keyword, accepted keywords, unhinted meaning
+            ("豆", "legume", ["legume", "beans", "peas"], "legume/soya bean/miniature"),
+            ("祭", "festival", ["festival", "feast"], "festival"),
+            ("隙", "gap", ["gap", "space"], "gap/break/chance"),
+            ("北", "north", ["north"], "north"),
+        ]
+        for word, keyword, accepted, meaning in cases:
+            with self.subTest(word=word):
+                record = kanji_words.word_record(self.candidate(word), False)
+                self.assertEqual((record["keyword"], record["accepted"], record["meaning"]),
+                                 (keyword, accepted, meaning))
+
+    def test_a_word_left_with_no_sense_to_show_is_no_candidate(self):
+        # 尼: colloquial, insulting, slang and a place; 盲: its first sense is an insult.
+        for word in ("尼", "盲"):
+            with self.subTest(word=word):
+                self.assertIsNone(self.candidate(word))
+        self.assertEqual(common.shown_senses(entry("ナポレオン")), [])
+
+    def test_a_rare_first_gloss_gives_way_to_an_everyday_one(self):
+        gloss, _, keyword, accepted = kanji_words.word_meaning(entry("環状"))
+        self.assertEqual((gloss, keyword, accepted), ("ring shape", "ring-shape",
+                                                     ["ring-shape", "annulation", "loop-shape"]))
+        # No everyday gloss in the sense: the first stays unless a hand-chosen meaning stands in.
+        self.assertEqual(self.candidate("観音")["meaning"][2], "avalokiteshvara")
+        record = kanji_words.word_record(self.candidate("観音", {"観音": "goddess of mercy"}), True)
+        self.assertEqual((record["hint"], record["keyword"], record["accepted"][:2]),
+                         ("goddess of mercy", "goddess-of-mercy", ["goddess-of-mercy", "avalokiteshvara"]))
+
+    def test_a_kanji_keyword_is_everyday_english_and_distinct(self):
+        cases = [({}, "warehouse"), ({"庫": "warehouse"}, "storehouse")]
+        for overrides, keyword in cases:
+            with self.subTest(overrides=overrides):
+                keywords = kanji_words.kanji_keywords(["倉"], KANJIDIC, overrides, {})
+                self.assertEqual(keywords["倉"], keyword)
+        with self.assertRaises(SystemExit):
+            kanji_words.kanji_keywords(["倉"], KANJIDIC, {"倉": "godown"}, {})
+
+
+class AcceptedReadingTest(WithEnglish):
+    def test_every_common_reading_of_a_spelling_is_accepted(self):
+        readings = kanji_words.common_readings(EDICT, POSITION)
+        # Usually written in kana (うち) counts; a suffix reading (け) does not.
+        self.assertEqual(readings["家"], [("イエ", "イエ"), ("ウチ", "ウチ")])
+        cases = [("家", "いえ", ["ウチ"]), ("辛い", "からい", ["ツラ", "ツライ"]),
+                 ("悪口", "わるくち", ["アッコウ", "ワルグチ"])]
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        for word, reading, others in cases:
+            with self.subTest(word=word):
+                w = next(c for c in cands if c["word"] == word and c["reading"] == reading)
+                self.assertEqual(kanji_words.other_readings_of(w, readings), others)
+
+    def test_a_compound_is_read_the_way_its_expressions_read_it(self):
+        use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
+        self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
+
+
+class VerbPromptTest(unittest.TestCase):
+    def test_a_verb_that_shares_a_prompt_with_another_verb_is_named(self):
+        verbs = forms.common_verbs(EDICT)
+        self.assertIn(("かう", "v5"), verbs)
+        self.assertIn(("きる", "v5"), verbs)
+        cases = [
+            ("かう", "v5", [("かつ", "かった")]),  # 飼う shares every form with 買う: no clash
+            ("くる", "vk", [("きる", "きます")]),
+            ("きる", "v1", [("きる", "きる"), ("くる", "きます")]),  # 着る against 切る and 来る
+            ("なげる", "v1", []),
+            ("たべる", "v1", []),
+        ]
+        for verb, kind, clashes in cases:
+            with self.subTest(verb=verb):
+                self.assertEqual(forms.same_sound_verbs(verb, kind, verbs, forms.VERB_FORM_PAIRS), clashes)
+
+    def test_irregular_classes_conjugate_for_the_comparison(self):
+        cases = [("くれる", "v1-s", "imperative", "くれ"), ("なさる", "v5aru", "polite", "なさいます"),
+                 ("なさる", "v5aru", "past", "なさった"), ("とう", "v5u-s", "past", "とうた"),
+                 ("あいする", "vs", "polite", "あいします")]
+        for verb, kind, form, expected in cases:
+            with self.subTest(verb=verb, form=form):
+                self.assertEqual(forms.conjugate(verb, kind, form), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
