@@ -8,7 +8,9 @@
 
 bool study_history_import_due(int save_number)
 {
-    return save_number == 0 && !file_exists(data_path("playerdata/record_all.txt"));
+    // Anything at the name (also what is no regular file, and so is never appended to) means
+    // the import is done or cannot be: it must not run at every start.
+    return save_number == 0 && path_is_absent(data_path("playerdata/record_all.txt"));
 }
 
 void import_study_history()

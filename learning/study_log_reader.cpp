@@ -1,11 +1,9 @@
 #include "learning/study_log_reader.h"
 
+#include "base/file_access.h"
 #include "learning/study_log_line.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -13,21 +11,7 @@ constexpr size_t buffer_size = 262144;
 
 }
 
-FILE* open_study_log_for_reading(const std::string& path)
-{
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return nullptr;
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        return nullptr;
-    }
-    FILE* file = fdopen(descriptor, "rb");
-    if (!file)
-        close(descriptor);
-    return file;
-}
+FILE* open_study_log_for_reading(const std::string& path) { return open_regular_file(path, "rb"); }
 
 StudyLogReader::StudyLogReader(FILE* file)
     : file(file)

@@ -586,11 +586,17 @@ TEST_F(BookTest, TheOldStudyHistoryIsImportedIntoTheFirstSavedGame)
     ASSERT_TRUE(open_study_logs(0));
     import_study_history();
     close_study_logs();
+    const std::string all_games = text_of(all_log);
     EXPECT_FALSE(study_history_import_due(0)) << "the all-games log exists now";
+    // Nor while anything else has its name, which no log is ever appended to.
+    ASSERT_EQ(unlink(folder.path(all_log).c_str()), 0);
+    ASSERT_EQ(mkfifo(folder.path(all_log).c_str(), 0644), 0);
+    EXPECT_FALSE(study_history_import_due(0));
+    ASSERT_EQ(unlink(folder.path(all_log).c_str()), 0);
 
     EXPECT_EQ(text_of("playerdata/record0000.txt"),
         euc("500 kanjikey 一 int 1 one per\n510 kataroma ア int n a per\n560 kanjikey 二 int 1 two per\n"));
-    EXPECT_EQ(text_of(all_log),
+    EXPECT_EQ(all_games,
         euc("500 kanjikey 一 trn 1 one per\n510 kataroma ア trn n a per\n520 kanjikey 一 trn 1 two inc\n"
             "560 kanjikey 二 trn 1 two per\n"));
     const ItemRecord& one = keywords.item_registry().record(1);
