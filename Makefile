@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds, makes the data files and starts the game
 # make test  the same set-up, then every test headless (normal and sanitizer builds)
+# make art-sheets  contact sheets of every picture of both data files, in build/art-sheets
 
 RUN_DIR ?= $(if $(XDG_DATA_HOME),$(XDG_DATA_HOME),$(HOME)/.local/share)/quillmoor
 JOBS ?= $(shell nproc)
@@ -8,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := g++ cmake make pkg-config python3 clang-format libsdl1.2-dev libgtest-dev libfreetype-dev \
 	zlib1g-dev xfonts-shinonome fonts-ipafont-gothic
 
-.PHONY: run test deps build build-asan rundir clean
+.PHONY: run test deps build build-asan rundir clean art-sheets
 
 run: build rundir
 	cd "$(RUN_DIR)" && ./quillmoor $(ARGS)
@@ -39,6 +40,10 @@ rundir: build
 	mkdir -p "$(RUN_DIR)/playerdata"
 	cp -f build/quillmoor "$(RUN_DIR)/"
 	for f in qmd.wad jad.wad; do [ ! -f build/$$f ] || cp -f build/$$f "$(RUN_DIR)/"; done
+
+art-sheets: build
+	mkdir -p build/art-sheets
+	build/tools/wadbuild/wadsheets build build/art-sheets
 
 clean:
 	rm -rf build build-asan

@@ -16,7 +16,6 @@
 #include "shell/windows/loading_screen.h"
 #include "shell/windows/write_error_screen.h"
 #include "state/game_clock.h"
-#include "state/legacy_save.h"
 #include "state/settings.h"
 
 #include <csignal>
@@ -95,10 +94,9 @@ void main_loop()
 
     for (;;) {
         {
+            // Opening the menu converts an old single save and reads the saved-games list.
             StartMenu menu;
             menu.open_over(below);
-            migrate_legacy_save();
-            menu.build_items();
             session_ended = 0;
             while (current_screen && current_screen != below && quit_requested == 0)
                 run_frame_step();

@@ -95,6 +95,20 @@ int euc_char_count(const char* text)
     return count;
 }
 
+size_t euc_cut_length(const char* text, size_t length, size_t most)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+    const size_t limit = length < most ? length : most;
+    size_t cut = 0;
+    while (cut < limit) {
+        const size_t width = bytes[cut] >= 0x80 ? 2 : 1;
+        if (cut + width > limit)
+            break;
+        cut += width;
+    }
+    return cut;
+}
+
 void hiragana_to_katakana(char* text) { change_lead_bytes(text, 0xA4, 0xA5); }
 
 void katakana_to_hiragana(char* text) { change_lead_bytes(text, 0xA5, 0xA4); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Small functions over EUC-JP text and glyph codes. Text is EUC-JP: a byte of 0x80 or
@@ -16,6 +17,9 @@ inline GlyphCode glyph_code(const char* text)
 
 // Characters before the terminating 0; a lead byte followed by 0 counts as one.
 int euc_char_count(const char* text);
+// The length of the longest start of the text (its first `length` bytes) that fits in
+// `most` bytes without ending inside a two-byte character.
+size_t euc_cut_length(const char* text, size_t length, size_t most);
 // Walk two bytes at a time up to a pair holding a 0 and turn hiragana lead bytes (0xA4)
 // into katakana lead bytes (0xA5), or back. For strings made wholly of two-byte characters.
 void hiragana_to_katakana(char* text);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // djb2 over the bytes of a text, each byte taken as a signed 8-bit value; the
-// key of every string-keyed table of the learning engine.
-inline uint32_t name_hash(const char* text)
+// key of every string-keyed table of the learning engine and of the game types.
+inline uint32_t name_hash(std::string_view text)
 {
     uint32_t hash = 5381;
-    for (const char* p = text; *p; ++p)
-        hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*p)));
+    for (const char c : text)
+        hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
     return hash;
 }

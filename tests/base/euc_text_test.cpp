@@ -17,6 +17,20 @@ TEST(EucTextTest, CharacterCounts)
     EXPECT_EQ(euc_char_count(nullptr), 0);
 }
 
+TEST(EucTextTest, CutsNeverSplitATwoByteCharacter)
+{
+    const std::string text = euc("aアbイ");
+    struct Case {
+        size_t most;
+        size_t cut;
+    };
+    const Case cases[] = { { 0, 0 }, { 1, 1 }, { 2, 1 }, { 3, 3 }, { 4, 4 }, { 5, 4 }, { 6, 6 }, { 99, 6 } };
+    for (const Case& test : cases)
+        EXPECT_EQ(euc_cut_length(text.c_str(), text.size(), test.most), test.cut) << test.most;
+    // A lead byte at the very end has no second byte to keep it whole.
+    EXPECT_EQ(euc_cut_length("ab\xA5", 3, 3), 2u);
+}
+
 TEST(EucTextTest, KanaRowsSwapLeadBytes)
 {
     std::string text = euc("あイー");

@@ -3,66 +3,60 @@
 
 #include <algorithm>
 
-namespace {
+#include "tools/wadbuild/art_source.h"
 
-// The pointer mark: a triangle pointing right, 16x16.
-std::vector<uint8_t> pointer_mark()
+#include <algorithm>
+
+std::vector<std::vector<uint8_t>> latin_glyphs16()
 {
-    std::vector<uint8_t> ink(16 * 16, 0);
-    for (int y = 2; y <= 13; ++y) {
-        const int reach = y <= 7 ? y - 2 : 13 - y;
-        for (int x = 3; x <= 3 + reach * 2 && x < 16; ++x)
-            ink[y * 16 + x] = 1;
+    std::vector<std::vector<uint8_t>> glyphs(128, std::vector<uint8_t>(16 * 16, 0));
+    for (const TextPicture& picture : art_pictures("font.txt")) {
+        const int code = picture.name == "space" ? ' ' : picture.name.size() == 1 ? picture.name[0] : -1;
+        if (code < 0 || code > 127 || picture.width() != 8 || picture.height() != 8)
+            continue;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                glyphs[code][y * 16 + x] = picture.rows[y / 2][x / 2] != '.';
     }
-    return ink;
+    return glyphs;
 }
 
-}
-
-std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& glyphs8x16)
+std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16)
 {
     std::vector<uint8_t> out;
-    const std::vector<uint8_t> mark = pointer_mark();
-    for (int c = 0; c < 128; ++c) {
+    for (int c = 0; c < 128; ++c)
         for (int y = 0; y < 16; ++y) {
             uint16_t row = 0;
-            for (int x = 0; x < 16; ++x) {
-                bool set;
-                if (c == '`')
-                    set = mark[y * 16 + x];
-                else
-                    set = x >= 4 && x < 12 && glyphs8x16[c][y * 8 + x - 4];
-                if (set)
+            for (int x = 0; x < 16; ++x)
+                if (glyphs16[c][y * 16 + x])
                     row = static_cast<uint16_t>(row | 0x8000 >> x);
-            }
             out.push_back(static_cast<uint8_t>(row));
             out.push_back(static_cast<uint8_t>(row >> 8));
         }
-    }
     return out;
 }
 
-std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs8x16)
+std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16)
 {
     std::vector<uint8_t> out;
     for (int c = 0; c < 128; ++c) {
-        int left = 8, right = -1;
+        int left = 16, right = -1;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (glyphs8x16[c][y * 8 + x]) {
+            for (int x = 0; x < 16; ++x)
+                if (glyphs16[c][y * 16 + x]) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
         uint32_t width = 0;
         if (c == ' ')
-            width = 5;
+            width = 8;
         else if (right >= left)
-            width = static_cast<uint32_t>(right - left + 2);
+            width = static_cast<uint32_t>(right - left + 3);
         put_u32(out, width);
         for (int y = 0; y < 16; ++y) {
             uint32_t row = 0;
             for (int x = left; x <= right; ++x)
-                if (glyphs8x16[c][y * 8 + x])
+                if (glyphs16[c][y * 16 + x])
                     row |= 0x80000000u >> (x - left);
             put_u32(out, row);
         }

@@ -7,14 +7,18 @@
 
 // The font entries of the interface data file.
 
+// The 128 Latin glyphs of the interface font, 16x16 each (1 for ink, rows top
+// first): the bold 8x8 design of the art folder drawn at double size. Codes the
+// design lacks are empty.
+std::vector<std::vector<uint8_t>> latin_glyphs16();
+
 // 16x16 ASCII font: 32 bytes per character, rows as 16-bit little-endian words
-// whose bit 15 is the leftmost pixel. Glyphs are 8x16 sources centred in the
-// cell; the back-quote is drawn as the menus' pointer mark.
-std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& glyphs8x16);
+// whose bit 15 is the leftmost pixel.
+std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16);
 
 // Proportional font: per character a 32-bit width and 16 rows of 32 bits, bit
-// 31 leftmost; the width is the glyph's ink and one pixel of spacing.
-std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs8x16);
+// 31 leftmost; the width is the glyph's ink and two pixels of spacing.
+std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16);
 
 // Glyph records: the 16-bit code (little-endian) and size rows of size / 8
 // bytes, bit 7 leftmost.

@@ -23,12 +23,3 @@ bool read_glyphs16(const std::string& pcf_path, const std::vector<uint16_t>& cod
 // so that it lies wholly inside the cell.
 bool render_glyphs48(const std::string& font_path, const std::vector<uint16_t>& codes,
     std::vector<GlyphBitmap>& glyphs, std::string& error);
-
-// The 128 ASCII glyphs of an 8x16 bitmap font, 8 wide and 16 high (empty
-// bitmaps for codes the font lacks).
-bool read_ascii8x16(
-    const std::string& pcf_path, std::vector<std::vector<uint8_t>>& glyphs, std::string& error);
-
-// Renders a line of text with antialiasing; coverage 0..255, width x height.
-bool render_text(const std::string& font_path, const char* utf8, int pixel_size,
-    std::vector<uint8_t>& coverage, int& width, int& height, std::string& error);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // The pictures of the interface data file, entries 4 to 34, as sprite sheets
-// (index 0 is entry 4). The title is lettered with the given font.
-std::vector<std::vector<uint8_t>> interface_pictures(const std::string& title_font);
+// (index 0 is entry 4).
+std::vector<std::vector<uint8_t>> interface_pictures();

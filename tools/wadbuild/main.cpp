@@ -2,6 +2,7 @@
 // pictures) and "jad.wad" (world pictures), checks them with the program's own
 // reader and writes them with their manifests into the given folder.
 
+#include "tools/wadbuild/art_source.h"
 #include "tools/wadbuild/font_entries.h"
 #include "tools/wadbuild/glyph_source.h"
 #include "tools/wadbuild/interface_art.h"
@@ -50,11 +51,15 @@ bool build(const std::string& folder, const char* name, const std::vector<std::v
 int main(int argument_count, char** arguments)
 {
     if (argument_count != 5) {
-        fprintf(stderr, "usage: wadbuild OUTPUT_FOLDER GLYPH16_PCF ASCII_PCF GLYPH48_FONT\n");
+        fprintf(stderr, "usage: wadbuild OUTPUT_FOLDER GLYPH16_PCF GLYPH48_FONT ART_FOLDER\n");
         return 2;
     }
     const std::string folder = arguments[1];
     std::string error;
+    if (!load_art(arguments[4], error)) {
+        fprintf(stderr, "wadbuild: %s\n", error.c_str());
+        return 1;
+    }
 
     const std::vector<uint16_t> codes = jis_x0208_codes();
     if (codes.size() != 6879) {
@@ -62,22 +67,27 @@ int main(int argument_count, char** arguments)
         return 1;
     }
     std::vector<GlyphBitmap> glyphs16, glyphs48;
-    std::vector<std::vector<uint8_t>> ascii;
-    if (!read_glyphs16(arguments[2], codes, glyphs16, error) || !read_ascii8x16(arguments[3], ascii, error)
-        || !render_glyphs48(arguments[4], codes, glyphs48, error)) {
+    if (!read_glyphs16(arguments[2], codes, glyphs16, error)
+        || !render_glyphs48(arguments[3], codes, glyphs48, error)) {
         fprintf(stderr, "wadbuild: %s\n", error.c_str());
         return 1;
     }
 
+    const std::vector<std::vector<uint8_t>> latin = latin_glyphs16();
     std::vector<std::vector<uint8_t>> interface_entries;
-    interface_entries.push_back(ascii_font_entry(ascii));
-    interface_entries.push_back(prop_font_entry(ascii));
+    interface_entries.push_back(ascii_font_entry(latin));
+    interface_entries.push_back(prop_font_entry(latin));
     interface_entries.push_back(glyph_table_entry(glyphs16, 16));
     interface_entries.push_back(glyph_table_entry(glyphs48, 48));
-    for (auto& picture : interface_pictures(arguments[4]))
+    for (auto& picture : interface_pictures())
         interface_entries.push_back(std::move(picture));
+    const std::vector<std::vector<uint8_t>> world = world_entries();
+    if (!art_faults().empty()) {
+        fprintf(stderr, "wadbuild: %s", art_faults().c_str());
+        return 1;
+    }
 
-    if (!build(folder, "qmd.wad", interface_entries) || !build(folder, "jad.wad", world_entries()))
+    if (!build(folder, "qmd.wad", interface_entries) || !build(folder, "jad.wad", world))
         return 1;
     return 0;
 }
