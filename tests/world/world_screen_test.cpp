@@ -13,6 +13,7 @@
 #include "state/hero_state.h"
 #include "tests/render/surface_helpers.h"
 #include "tests/shell/screens/driver/screen_driver.h"
+#include "tests/support/player_folder.h"
 #include "world/map_content.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,8 @@ TEST_F(WorldScreenTest, AMoveToAMapTheWorldLacksIsRefused)
 
 TEST_F(WorldScreenTest, ASavedRestPlaceOnAMapTheWorldLacksLeavesTheHeroAtHome)
 {
+    // Resuming reads the game clock, which may write the settings file.
+    const PlayerFolder folder;
     const struct {
         int32_t map, column, row;
         bool resumed;
