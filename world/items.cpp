@@ -12,12 +12,12 @@
 #include "world/hero_world.h"
 #include "world/rest.h"
 #include "world/world_messages.h"
+#include "world/world_screen.h"
 
 #include <cstdio>
 #include <cstring>
 
 int herb_replacement = 0;
-int whistle_ticks = 0;
 
 namespace {
 

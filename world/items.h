@@ -11,8 +11,6 @@
 // The item id that takes the used item's inventory word after a use that used it up: 0 when
 // the item is gone, a herb with one dose less for the many-dose herbs. 0 before every use.
 extern int herb_replacement;
-// Extra updates of the map objects, set by the whistle.
-extern int whistle_ticks;
 
 // Runs the item's handler; true when the item is used up.
 [[nodiscard]] bool use_item(int item);

@@ -8,6 +8,7 @@
 #include "state/item_table.h"
 #include "tests/world/world_fixture.h"
 #include "world/rest_windows.h"
+#include "world/world_screen.h"
 
 #include <map>
 
