@@ -2,12 +2,9 @@
 
 #include "base/direction.h"
 
-class Screen;
+#include <cstdint>
 
-// Tile bits that the tools test.
-constexpr int tile_forest_bit = 8;
-constexpr int tile_hill_bit = 16;
-constexpr int tile_mountain_bit = 32;
+class Screen;
 
 // What the items, tools and rests ask of the running world: where the hero stands, what lies
 // there, and the requests they place on it. The world screen implements it and publishes itself
@@ -22,8 +19,8 @@ public:
     virtual Direction hero_facing() const = 0;
     // Riding the boat.
     virtual bool hero_aboard() const = 0;
-    // The tile bits at a tile of the current map (the default tile's outside it).
-    virtual int tile_flags(int column, int row) const = 0;
+    // The terrain bits (tile_flags) at a tile of the current map; the default tile's outside it.
+    virtual uint32_t terrain_at(int column, int row) const = 0;
     // The escape rule of the current map: the twine is blocked, or leads to its escape point.
     virtual bool escape_blocked() const = 0;
     virtual bool escape_allowed() const = 0;

@@ -11,6 +11,7 @@
 #include "state/item_table.h"
 #include "world/hero_world.h"
 #include "world/rest.h"
+#include "world/tile.h"
 #include "world/world_messages.h"
 #include "world/world_screen.h"
 
@@ -90,13 +91,14 @@ bool camp_rest(CampWindow& window)
 int tile_in_front()
 {
     const Direction facing = hero_world->hero_facing();
-    return hero_world->tile_flags(hero_world->hero_column() + direction_dx(facing, 1),
+    return hero_world->terrain_at(hero_world->hero_column() + direction_dx(facing, 1),
         hero_world->hero_row() + direction_dy(facing, 1));
 }
 
 bool hero_in_forest()
 {
-    return (hero_world->tile_flags(hero_world->hero_column(), hero_world->hero_row()) & tile_forest_bit) != 0;
+    return (hero_world->terrain_at(hero_world->hero_column(), hero_world->hero_row()) & tile_flags::forest)
+        != 0;
 }
 
 void harvest(int tool)
@@ -117,7 +119,7 @@ void harvest(int tool)
             say("You must be in a forest to cut wood.");
         break;
     case item_id::shovel:
-        if (!(tile_in_front() & tile_hill_bit))
+        if (!(tile_in_front() & tile_flags::hill))
             say("You must be facing a hill to dig stones.");
         else if (hero_in_forest())
             find_stone();
@@ -125,7 +127,7 @@ void harvest(int tool)
             say("You dig, but find nothing in this hill.");
         break;
     case item_id::pick:
-        if (!(tile_in_front() & tile_mountain_bit))
+        if (!(tile_in_front() & tile_flags::mountain))
             say("You must be facing a mountain to mine for ore.");
         else if (hero_in_forest())
             find_ore();

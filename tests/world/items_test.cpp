@@ -8,6 +8,7 @@
 #include "state/item_table.h"
 #include "tests/world/world_fixture.h"
 #include "world/rest_windows.h"
+#include "world/tile.h"
 #include "world/world_screen.h"
 
 #include <map>
@@ -96,23 +97,24 @@ TEST_F(Items, ToolsAskTheWorld)
 {
     struct Case {
         int item;
-        int here, in_front; // tile bits under the hero and in front (facing down)
+        uint32_t here, in_front; // tile bits under the hero and in front (facing down)
         bool encounters;
         const char* text;
         bool battle;
     };
     const Case cases[] = {
-        { 75, tile_forest_bit, 0, true, "", true },
+        { 75, tile_flags::forest, 0, true, "", true },
         { 75, 0, 0, true, "You must be in a forest to harvest herbs.", false },
-        { 24, tile_forest_bit, 0, true, "", true },
-        { 24, tile_hill_bit, 0, true, "You must be in a forest to cut wood.", false },
-        { 23, tile_forest_bit, tile_hill_bit, true, "", true },
-        { 23, 0, tile_hill_bit, true, "You dig, but find nothing in this hill.", false },
-        { 23, tile_forest_bit, 0, true, "You must be facing a hill to dig stones.", false },
-        { 25, 0, tile_mountain_bit, true, "You mine, but find nothing on this mountain.", false },
-        { 25, tile_forest_bit, tile_hill_bit, true, "You must be facing a mountain to mine for ore.", false },
-        { 25, tile_forest_bit, tile_mountain_bit, true, "", true },
-        { 75, tile_forest_bit, 0, false, "", false }, // no battle possible: the find is lost silently
+        { 24, tile_flags::forest, 0, true, "", true },
+        { 24, tile_flags::hill, 0, true, "You must be in a forest to cut wood.", false },
+        { 23, tile_flags::forest, tile_flags::hill, true, "", true },
+        { 23, 0, tile_flags::hill, true, "You dig, but find nothing in this hill.", false },
+        { 23, tile_flags::forest, 0, true, "You must be facing a hill to dig stones.", false },
+        { 25, 0, tile_flags::mountain, true, "You mine, but find nothing on this mountain.", false },
+        { 25, tile_flags::forest, tile_flags::hill, true, "You must be facing a mountain to mine for ore.",
+            false },
+        { 25, tile_flags::forest, tile_flags::mountain, true, "", true },
+        { 75, tile_flags::forest, 0, false, "", false }, // no battle possible: the find is lost silently
         { 5, 0, 0, true, "", true },
         { 5, 0, 0, false, "I guess there are no slimes nearby.", false },
     };
@@ -137,7 +139,7 @@ TEST_F(Items, ToolsAskTheWorld)
 TEST_F(Items, FindsFollowTheirWeights)
 {
     seed_random(4242);
-    world.tiles = { { { 10, 8 }, tile_forest_bit } };
+    world.tiles = { { { 10, 8 }, tile_flags::forest } };
     std::map<int, int> found;
     constexpr int draws = 46000;
     for (int i = 0; i < draws; ++i) {

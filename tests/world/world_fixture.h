@@ -30,7 +30,7 @@ public:
     int hero_row() const override { return row; }
     Direction hero_facing() const override { return facing; }
     bool hero_aboard() const override { return aboard; }
-    int tile_flags(int c, int r) const override
+    uint32_t terrain_at(int c, int r) const override
     {
         const auto found = tiles.find({ c, r });
         return found == tiles.end() ? 0 : found->second;
@@ -53,7 +53,7 @@ public:
     int row = 8;
     Direction facing = Direction::down;
     bool aboard = false;
-    std::map<std::pair<int, int>, int> tiles;
+    std::map<std::pair<int, int>, uint32_t> tiles;
     bool blocked = false;
     bool allowed = false;
     bool encounters = true;

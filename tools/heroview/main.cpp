@@ -50,7 +50,7 @@ public:
     int hero_row() const override { return 7; }
     Direction hero_facing() const override { return Direction::down; }
     bool hero_aboard() const override { return false; }
-    int tile_flags(int, int) const override { return 0; }
+    uint32_t terrain_at(int, int) const override { return 0; }
     bool escape_blocked() const override { return false; }
     bool escape_allowed() const override { return false; }
     void warp_to_escape_point() override { }
