@@ -1,8 +1,11 @@
 #include "world/world_lists.h"
 
+#include "learning/study_registry.h"
 #include "state/inventory.h"
 #include "world/items.h"
 #include "world/status_window.h"
+
+#include <algorithm>
 
 WorldStatusWindow world_status_window;
 UseItemList use_item_list;
@@ -10,7 +13,19 @@ DropItemList drop_item_list;
 
 void WorldStatusWindow::open_over(Screen* below)
 {
-    fill_hero_status(*this, 1, nullptr, 0);
+    long level = 0;
+    StatusLines lines {};
+    int count = 0;
+    if (StudyRegistry* registry = current_study_registry) {
+        level = registry->level();
+        count = std::clamp(registry->status_lines(lines), 0, status_line_count);
+    }
+    const char* texts[status_line_count];
+    for (int i = 0; i < status_line_count; ++i) {
+        lines[i].back() = 0;
+        texts[i] = lines[i].data();
+    }
+    fill_hero_status(*this, level, texts, count);
     HeroStatusWindow::open_over(below);
 }
 

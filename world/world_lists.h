@@ -6,7 +6,8 @@
 // The world's own entries of the in-game menu: the status window and the use and drop lists of
 // the inventory.
 
-// The status window, filled each time it opens.
+// The status window, filled each time it opens: the hero's lines, then the level and the count
+// lines of the running game's study registry.
 class WorldStatusWindow : public HeroStatusWindow {
 public:
     void open_over(Screen* below) override;

@@ -1,8 +1,11 @@
 #include "world/world_lists.h"
 
+#include "learning/study_registry.h"
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "tests/world/world_fixture.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -40,13 +43,38 @@ TEST_F(WorldLists, TheMenuOpensTheStatusFilledFromTheHeroState)
     world_menu.on_choice(0);
     ASSERT_EQ(current_screen, &world_status_window);
     EXPECT_EQ(world_status_window.parent, &world_menu);
-    const char* const expected[] = { "  Health: 83/100", "    Gold: 1234", "   Level: 1", "     Exp: 0",
+    const char* const expected[] = { "  Health: 83/100", "    Gold: 1234", "   Level: 0", "     Exp: 0",
         "  Weapon: black mattock", "  Outfit: farm clothes", "    Tool: sickle" };
     ASSERT_EQ(world_status_window.line_count, 7);
     for (int k = 0; k < 7; ++k)
         EXPECT_STREQ(world_status_window.lines[k], expected[k]);
     world_status_window.on_char('x');
     EXPECT_EQ(current_screen, &world_menu) << "any key closes it";
+}
+
+TEST_F(WorldLists, TheStatusEndsWithTheStudyRegistrysCountLines)
+{
+    class Registry : public StudyRegistry {
+    public:
+        Deck* deck_a() override { return nullptr; }
+        StudyRecordBook* book() override { return nullptr; }
+        long level() override { return 12; }
+        int status_lines(StatusLines& lines) override
+        {
+            for (const char* text :
+                { "   Kanji: 214", "Regular Reading Words: 57", "Special Reading Words: 9" })
+                std::snprintf(lines[count++].data(), status_line_size, "%s", text);
+            return count;
+        }
+        int count = 0;
+    } registry;
+    current_study_registry = &registry;
+    world_menu.on_choice(0);
+    current_study_registry = nullptr;
+    ASSERT_EQ(world_status_window.line_count, 10);
+    EXPECT_STREQ(world_status_window.lines[2], "   Level: 12");
+    EXPECT_STREQ(world_status_window.lines[7], "   Kanji: 214");
+    EXPECT_STREQ(world_status_window.lines[9], "Special Reading Words: 9");
 }
 
 TEST_F(WorldLists, UsingAnItemRefillsTheListOnTheSameRow)
