@@ -134,6 +134,14 @@ bool EffectList::contains(const LinkedEffect& effect) const
     return false;
 }
 
+int EffectList::count() const
+{
+    int count = 0;
+    for (const LinkedEffect* e = next_effect(); e != nullptr; e = e->next_effect())
+        ++count;
+    return count;
+}
+
 void EffectList::unlink_all()
 {
     while (next_effect() != nullptr)

@@ -133,6 +133,7 @@ public:
     void advance() override;
     bool is_empty() const { return next_effect() == nullptr; }
     bool contains(const LinkedEffect& effect) const;
+    int count() const;
     // Takes every effect off the list without telling them.
     void unlink_all();
 };

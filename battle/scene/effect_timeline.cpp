@@ -72,3 +72,11 @@ void EffectTimeline::collect_fallback(DrawList& list)
     if (owner() != nullptr)
         owner()->collect_plain(list);
 }
+
+int EffectTimeline::running_member_count() const
+{
+    int count = 0;
+    for (const Entry& entry : entries_)
+        count += entry.member->state() == EffectState::running ? 1 : 0;
+    return count;
+}

@@ -34,6 +34,7 @@ public:
     void set_owner(BattleActor* owner) { set_subject(owner); }
     BattleActor* owner() const { return subject(); }
     int member_count() const { return static_cast<int>(entries_.size()); }
+    int running_member_count() const;
 
 private:
     std::vector<Entry> entries_;

@@ -40,6 +40,7 @@ public:
     BattleEffect& react_ineffective(HeroActor& target) override;
 
     SlimeFigure& slime_figure() { return figure_; }
+    MarkChain& mark_chain() { return mark_chain_; }
 
 private:
     SlimeFigure figure_;
