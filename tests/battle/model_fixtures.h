@@ -125,9 +125,12 @@ inline uint32_t peek_draw(uint32_t n)
     return draw;
 }
 
-// Seeds the generator so that its next random_range (n) is 1 (or is not).
+// Seeds the generator so that its next random_range (n) is 1 (or is not); n below 2 always
+// gives 1.
 inline void seed_next_draw(uint32_t n, bool one)
 {
+    if (n < 2)
+        return;
     for (int64_t seed = 1;; ++seed) {
         seed_random(seed);
         if ((random_range(n) == 1) == one) {
