@@ -73,6 +73,22 @@ struct HeroState {
 
     int32_t word(int index) const { return words[index]; }
     void set_word(int index, int32_t value) { words[index] = value; }
+
+    uint32_t gold() const { return static_cast<uint32_t>(words[gold_word]); }
+    void set_gold(uint32_t gold) { words[gold_word] = static_cast<int32_t>(gold); }
+    uint32_t gold_cap() const { return static_cast<uint32_t>(words[gold_cap_word]); }
+    bool boat_owned() const { return words[boat_owned_word] != 0; }
+    int32_t selected_tool() const { return words[selected_tool_word]; }
+    void set_selected_tool(int32_t item) { words[selected_tool_word] = item; }
+    // Slots 0 to 15 of the inventory and the toolbag.
+    int32_t inventory_item(int slot) const { return words[first_inventory_word + slot]; }
+    void set_inventory_item(int slot, int32_t item) { words[first_inventory_word + slot] = item; }
+    int32_t toolbag_item(int slot) const { return words[first_toolbag_word + slot]; }
+    void set_toolbag_item(int slot, int32_t item) { words[first_toolbag_word + slot] = item; }
+    int32_t chronolabe_jump() const { return words[chronolabe_jump_word]; }
+    void set_chronolabe_jump(int32_t key) { words[chronolabe_jump_word] = key; }
+    // Whether world key k (1 to 16) is held.
+    bool holds_world_key(int k) const { return words[first_world_key_word + k - 1] != 0; }
 };
 
 // The hero state of the running game.

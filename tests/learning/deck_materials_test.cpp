@@ -5,6 +5,7 @@
 #include "learning/kanji_decks.h"
 #include "learning/vocabulary_decks.h"
 #include "learning/word_decks.h"
+#include "learning/word_kanji_reading_item.h"
 #include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,28 @@ TEST_F(DeckMaterialsTest, KanjiDecksFindTheirKanjiByNameAndCharacter)
         EntryClass::kanji_keyword_level);
     EXPECT_EQ(keywords.identity(), nullptr);
     EXPECT_EQ(readings.identity(), &readings.item_index());
+}
+
+// Shown without a hint, a compound accepts every reading the language commonly
+// uses for it: 市場 is シジョウ (a market, the stock market) and イチバ (a market place).
+TEST_F(DeckMaterialsTest, UnhintedCompoundsAcceptEveryCommonReading)
+{
+    UnhintedRegularReadingDeck deck;
+    const StudyItem* market = deck.find_by_name(euc("市場=シジョウ").c_str());
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(market->grade_answer(euc("シジョウ").c_str()), AnswerGrade::perfect);
+    EXPECT_EQ(market->grade_answer(euc("イチバ").c_str()), AnswerGrade::list_a);
+    EXPECT_TRUE(is_miss_grade(market->grade_answer(euc("ウリバ").c_str())));
+
+    int with_others = 0;
+    for (int i = 0; i < deck.item_index().count(); ++i) {
+        const auto* item = static_cast<const WordKanjiReadingItem*>(deck.item_index().item_at(i));
+        const TextList& others = item->record()->other_readings;
+        with_others += others.count > 0;
+        for (int j = 0; j < others.count; ++j)
+            EXPECT_TRUE(is_right_grade(item->grade_answer(others.texts[j]))) << item->name();
+    }
+    EXPECT_GT(with_others, 0);
 }
 
 TEST_F(DeckMaterialsTest, KanaRecognitionDecksHoldBasicThenVoicedKana)
