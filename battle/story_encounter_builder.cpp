@@ -45,7 +45,8 @@ bool StoryEncounterBuilder::has_range_a(const DeckBase& deck) { return has_range
 
 bool StoryEncounterBuilder::has_range_b(const DeckBase& deck)
 {
-    if (settings.cave_training_focus())
+    // Training not focused on the next cave: every deck uses all its items.
+    if (!settings.cave_training_focus())
         return false;
     return is_special_deck(deck) || current_stage() < finished_stage;
 }
@@ -406,14 +407,14 @@ bool KanaUnitsEncounterBuilder::withholds_deck(const DeckBase& deck)
 {
     const int stage = current_stage();
     if (is_deck(deck, DeckKind::katakana))
-        return stage >= 2 && !settings.kana_review_blocked();
+        return stage >= 2 && settings.kana_review_blocked();
     if (is_deck(deck, DeckKind::hiragana)) {
         if (stage == 0)
-            return !settings.cave_training_focus();
-        return stage >= 2 && !settings.kana_review_blocked();
+            return settings.cave_training_focus();
+        return stage >= 2 && settings.kana_review_blocked();
     }
     if (is_deck(deck, DeckKind::kanji_keyword))
-        return stage <= 1 && !settings.cave_training_focus();
+        return stage <= 1 && settings.cave_training_focus();
     return false;
 }
 

@@ -16,7 +16,8 @@ class StoryEncounterBuilder : public EncounterBuilder {
 public:
     // Range A is the material of the current stage's levels (for the spell deck, the next
     // cave's spell group), range B everything up to its end. Once the story is finished, or
-    // while training is focused on caves, a deck gets no ranges and uses all its items.
+    // while training is not focused on the next cave (Settings word 26 not 0), a deck gets no
+    // ranges and uses all its items.
     bool has_range_a(const DeckBase& deck) override;
     bool has_range_b(const DeckBase& deck) override;
     int range_a_start(const DeckBase& deck) override;
@@ -123,7 +124,9 @@ private:
 
 // A builder whose units 0 to 3 are the two parts of the katakana and then of the hiragana
 // recognition deck, and whose units from 4 on are the kanji keyword deck's 80 units. It keeps
-// the kana decks out of the study-record book as the story moves on, and gives them no ranges.
+// the kana decks out of the study-record book as the story moves on (while tested kana are
+// blocked from review and training is focused on the next cave, Settings words 25 and 26 at 0),
+// and gives them no ranges.
 class KanaUnitsEncounterBuilder : public StoryEncounterBuilder {
 public:
     bool withholds_deck(const DeckBase& deck) override;

@@ -136,22 +136,23 @@ TEST_F(EncounterBuilderClassesTest, LinkedDecksGetTheRangesOfTheStoryStage)
         bool has_a;
         int a_low, a_high, b_low, b_high;
     };
+    // Settings word 26 at 1: training not focused on the next cave.
     const struct {
         int stage;
-        bool cave_focus;
+        bool all_items;
         Ranges expected;
     } cases[] = {
         { 0, false, { true, 0, 50, 0, 50 } },
         { 1, false, { true, 50, 100, 0, 100 } },
         { 4, false, { true, 400, 625, 0, 625 } },
         { 7, false, { true, 850, 1000, 0, 1000 } },
-        // The finished story and caves training: the whole deck.
+        // The finished story, and training without focus: the whole deck.
         { 8, false, { false, 0, 1972, 0, 1972 } },
         { 0, true, { false, 0, 1972, 0, 1972 } },
     };
     for (const auto& c : cases) {
         set_story_stage(c.stage);
-        settings.set_word(Settings::cave_training_focus_word, c.cave_focus);
+        settings.set_word(Settings::cave_training_focus_word, c.all_items);
         const Ranges got = { kanji->has_range_a(), kanji->range_a_low(), kanji->range_a_high(),
             kanji->range_b_low(), kanji->range_b_high() };
         EXPECT_EQ(got.has_a, c.expected.has_a) << "stage " << c.stage;
@@ -177,9 +178,11 @@ TEST_F(EncounterBuilderClassesTest, KanaClassesWithholdTheirDecksAsTheStoryMoves
     for (Deck* deck : { static_cast<Deck*>(katakana), static_cast<Deck*>(hiragana), static_cast<Deck*>(kanji),
              static_cast<Deck*>(readings) })
         deck->set_range_provider(&builder);
+    // Settings words 25 and 26 at 1: tested kana may be reviewed; training is not focused on
+    // the next cave.
     const struct {
         int stage;
-        bool review_blocked, cave_focus;
+        bool kana_review, all_items;
         bool katakana, hiragana, kanji;
     } cases[] = {
         { 0, false, false, false, true, true },
@@ -193,8 +196,8 @@ TEST_F(EncounterBuilderClassesTest, KanaClassesWithholdTheirDecksAsTheStoryMoves
     };
     for (const auto& c : cases) {
         set_story_stage(c.stage);
-        settings.set_word(Settings::kana_review_blocked_word, c.review_blocked);
-        settings.set_word(Settings::cave_training_focus_word, c.cave_focus);
+        settings.set_word(Settings::kana_review_blocked_word, c.kana_review);
+        settings.set_word(Settings::cave_training_focus_word, c.all_items);
         EXPECT_EQ(katakana->is_held_back(), c.katakana) << "stage " << c.stage;
         EXPECT_EQ(hiragana->is_held_back(), c.hiragana) << "stage " << c.stage;
         EXPECT_EQ(kanji->is_held_back(), c.kanji) << "stage " << c.stage;
