@@ -114,6 +114,7 @@ public:
         slots[static_cast<int>(kind)] = std::move(deck);
         return raw;
     }
+    void set(DeckKind kind, std::unique_ptr<Deck> deck) { slots[static_cast<int>(kind)] = std::move(deck); }
     // Destroys every deck in slot order: the word decks that ask the kanji keyword deck about
     // kanji go before it.
     void destroy_all();
