@@ -81,7 +81,7 @@ TEST_F(DeckMaterialsTest, EveryDeckBuildsItemsNameIndexAndRecords)
         EXPECT_EQ(index.find_by_name("no such item"), nullptr);
         EXPECT_EQ(index.find_by_name(nullptr), nullptr);
 
-        const ItemRegistry& registry = deck->item_registry();
+        ItemRegistry& registry = deck->item_registry();
         ASSERT_EQ(registry.count(), material.items + 1);
         std::set<std::string> names;
         for (int i = 0; i < material.items; ++i) {
@@ -91,7 +91,10 @@ TEST_F(DeckMaterialsTest, EveryDeckBuildsItemsNameIndexAndRecords)
             EXPECT_STREQ(item->deck_id(), material.id) << i;
             EXPECT_EQ(registry.record(i + 1).item, item) << i;
             EXPECT_EQ(index.find_by_name(item->name()), item) << i;
+            EXPECT_EQ(registry.find_by_name(item->name()), &registry.record(i + 1)) << i;
             EXPECT_TRUE(names.insert(item->name()).second) << "name repeated: " << item->name();
+            // Every name goes into a study-log line as it is, and so replays.
+            EXPECT_EQ(log_field_text(item->name(), longest_item_name), item->name()) << i;
         }
 
         EXPECT_EQ(deck->queued(), 0);

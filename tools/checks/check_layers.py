@@ -22,7 +22,9 @@ BELOW = {
     "learning": ["state", "base"],
 }
 SHELL = ["shell/windows", "shell/screens", "shell/video", "render", "render/assets"]
-BELOW["battle"] = ["learning"] + SHELL + ["state", "base"]
+# The battle scene (stage, figures, effects) draws and times; the battle rules above it use it.
+BELOW["battle/scene"] = ["shell/screens", "shell/video", "render", "render/assets", "state", "base"]
+BELOW["battle"] = ["battle/scene", "learning"] + SHELL + ["state", "base"]
 BELOW["world"] = ["battle"] + BELOW["battle"]
 BELOW["story"] = ["world"] + BELOW["world"]
 BELOW["gametypes"] = ["story"] + BELOW["story"]

@@ -50,7 +50,9 @@ std::string read_file(const std::string& path)
 
 std::string write_copy(const std::string& file, const std::string& text)
 {
-    const std::string path = QM_BUILD_DIR "/edited_" + file;
+    // Named after the test too: tests run in parallel and may edit the same table.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string path = QM_BUILD_DIR "/edited_" + test + "_" + file;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
