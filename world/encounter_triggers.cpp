@@ -4,12 +4,12 @@
 #include "battle/encounter_builder.h"
 #include "battle/story_progress.h"
 #include "learning/deck.h"
+#include "learning/study_registry.h"
 #include "state/hero_state.h"
 
 #include <cstdio>
 
 EncounterGround* encounter_ground = nullptr;
-EncounterSources* encounter_sources = nullptr;
 int32_t encounter_pending = 0;
 FlagReward statue_reward;
 FlagReward spell_reward;
@@ -59,21 +59,65 @@ bool is_open_country(int64_t map)
     }
 }
 
+// Category c (1 to 4) of the registry: its source group A to D.
+Deck* category_deck(StudyRegistry& registry, int category)
+{
+    switch (category) {
+    case 1:
+        return registry.deck_a();
+    case 2:
+        return registry.deck_b();
+    case 3:
+        return registry.deck_c();
+    default:
+        return registry.deck_d();
+    }
+}
+
+BattleSources category_sources(StudyRegistry& registry, int category)
+{
+    BattleSources sources;
+    sources.deck = category_deck(registry, category);
+    switch (category) {
+    case 1:
+        sources.first = registry.first_a();
+        sources.second = registry.second_a();
+        sources.third = registry.third_a();
+        break;
+    case 2:
+        sources.first = registry.first_b();
+        sources.second = registry.second_b();
+        sources.third = registry.third_b();
+        break;
+    case 3:
+        sources.first = registry.first_c();
+        sources.second = registry.second_c();
+        sources.third = registry.third_c();
+        break;
+    default:
+        sources.first = registry.first_d();
+        sources.second = registry.second_d();
+        sources.third = registry.third_d();
+        break;
+    }
+    return sources;
+}
+
+bool has_deck(StudyRegistry* registry, int category)
+{
+    return registry && category_deck(*registry, category);
+}
+
 // Hands the battle category c of the registry: the registry prepares, the category's deck
 // takes the first list as its partner and the battle draws from the deck's fresh batch and the
 // three lists.
-bool hand_category(PreparedBattle battle, EncounterSources* registry, int category)
+bool hand_category(PreparedBattle battle, StudyRegistry* registry, int category)
 {
     registry->prepare_battle();
-    Deck* deck = registry->category_deck(category);
-    if (!deck)
+    BattleSources sources = category_sources(*registry, category);
+    if (!sources.deck)
         return false;
-    BattleSources sources;
-    sources.deck = deck;
-    sources.first = registry->category_source(category, 1);
-    sources.second = registry->category_source(category, 2);
-    sources.third = registry->category_source(category, 3);
-    sources.batch = deck->set_partner(sources.first);
+    sources.batch = sources.deck->set_partner(sources.first);
     prepared_battles->start_terrain_battle(battle, sources);
     last_opened_screen = prepared_battles->battle_screen();
     return true;
@@ -269,7 +313,7 @@ bool start_encounter()
     } else if (!encounters_possible_here()) {
         return false;
     }
-    return start_open_country_battle(encounter_sources);
+    return start_open_country_battle(current_study_registry);
 }
 
 bool start_built_battle(EncounterBuilder* builder, int level, bool boss)
@@ -285,7 +329,7 @@ bool start_built_battle(EncounterBuilder* builder, int level, bool boss)
     return true;
 }
 
-bool start_open_country_battle(EncounterSources* registry)
+bool start_open_country_battle(StudyRegistry* registry)
 {
     PreparedBattle terrain = PreparedBattle::plain;
     if (hero_on_forest())
@@ -293,11 +337,10 @@ bool start_open_country_battle(EncounterSources* registry)
     else if (hero_on_water())
         terrain = PreparedBattle::water;
 
-    if (in_cave() && has_battle(terrain) && has_screen() && registry
-        && registry->category_deck(cave_category))
+    if (in_cave() && has_battle(terrain) && has_screen() && has_deck(registry, cave_category))
         return hand_category(terrain, registry, cave_category);
-    if (rescue_cave_rule() && registry && has_screen() && has_battle(PreparedBattle::boat)
-        && registry->category_deck(rescued_cave_category))
+    if (rescue_cave_rule() && has_screen() && has_battle(PreparedBattle::boat)
+        && has_deck(registry, rescued_cave_category))
         return hand_category(PreparedBattle::boat, registry, rescued_cave_category);
     // Water outside the caves has no battle.
     if (terrain == PreparedBattle::water)
@@ -305,7 +348,7 @@ bool start_open_country_battle(EncounterSources* registry)
     if (book_selected() && registry) {
         if (!has_screen())
             return false;
-        if (has_battle(terrain) && registry->category_deck(book_category))
+        if (has_battle(terrain) && has_deck(registry, book_category))
             return hand_category(terrain, registry, book_category);
     }
     if (has_screen() && has_battle(terrain) && registry)

@@ -9,6 +9,7 @@ class Deck;
 class EncounterBuilder;
 class ModalScreen;
 class QuestionSource;
+class StudyRegistry;
 
 // When a battle starts on the world map, and with what. After each step the world asks
 // maybe_encounter; finds and the slime shaker ask for a battle at the hero's next idle moment;
@@ -32,23 +33,8 @@ protected:
     ~EncounterGround() = default;
 };
 
-// What an open-country battle takes from the running game's study registry: category c (1 to
-// 4) answers a deck, or none, and three question-source lists (1 to 3).
-class EncounterSources {
-public:
-    // Run before a battle draws from the registry.
-    virtual void prepare_battle() = 0;
-    virtual Deck* category_deck(int category) = 0;
-    virtual QuestionSource* category_source(int category, int list) = 0;
-
-protected:
-    ~EncounterSources() = default;
-};
-
-// The running world's ground and the running game's registry; null outside a session, and
-// then no battle starts.
+// The running world's ground; null outside a session, and then no battle starts.
 extern EncounterGround* encounter_ground;
-extern EncounterSources* encounter_sources;
 
 // A battle is asked for at the hero's next idle moment; the hero takes no walking input
 // meanwhile.
@@ -92,8 +78,9 @@ bool run_pending_encounter();
 bool start_encounter();
 // The zone battle, with a boss or random list of the builder for the level.
 bool start_built_battle(EncounterBuilder* builder, int level, bool boss);
-// A terrain battle over a category of the registry.
-bool start_open_country_battle(EncounterSources* registry);
+// A terrain battle over a category of the registry: 1 in open country, 2 in caves, 3 on the boat
+// in the rescued caves, 4 while the blank book is selected.
+bool start_open_country_battle(StudyRegistry* registry);
 // Statue 0 to 5: the boss battle of level 22 + statue, whose victory cracks the statue
 // (flag word := 1). Nothing when the word is not 0.
 bool statue_battle(int statue, int32_t* flag_word);

@@ -81,11 +81,11 @@ TEST_F(EncounterStarts, MissingBattlesOrRegistryStartNothing)
     battles.battle_present[static_cast<int>(PreparedBattle::plain)] = false;
     EXPECT_FALSE(start_encounter());
     battles.battle_present[static_cast<int>(PreparedBattle::plain)] = true;
-    encounter_sources = nullptr;
+    current_study_registry = nullptr;
     EXPECT_FALSE(start_encounter());
     EXPECT_TRUE(battles.starts.empty());
     prepared_battles = nullptr;
-    encounter_sources = &sources;
+    current_study_registry = &sources;
     EXPECT_FALSE(start_encounter());
 }
 

@@ -18,10 +18,10 @@ std::vector<StartedBattle> seeded_walk(int64_t seed)
         = current_decks.install<DeckKind::kanji_keyword>(std::make_unique<KanjiKeywordDeck>());
     encounter_builder = std::make_unique<KanjiFirstEncounterBuilder>();
     kanji->set_range_provider(encounter_builder.get());
-    TestSources sources;
+    TestRegistry sources;
     BattleRecorder battles;
     TestGround ground;
-    encounter_sources = &sources;
+    current_study_registry = &sources;
     prepared_battles = &battles;
     encounter_ground = &ground;
     encounter_pending = 0;
@@ -47,7 +47,7 @@ std::vector<StartedBattle> seeded_walk(int64_t seed)
     }
 
     std::vector<StartedBattle> met = battles.starts;
-    encounter_sources = nullptr;
+    current_study_registry = nullptr;
     prepared_battles = nullptr;
     encounter_ground = nullptr;
     clear_battle_reward();

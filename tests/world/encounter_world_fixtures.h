@@ -2,6 +2,7 @@
 
 #include "battle/encounter_builder.h"
 #include "battle/prepared_battles.h"
+#include "learning/study_registry.h"
 #include "shell/screens/modal_screen.h"
 #include "tests/battle/encounter_fixtures.h"
 #include "world/encounter_triggers.h"
@@ -79,22 +80,33 @@ public:
 };
 
 // A study registry of four categories over fake decks; a category without a deck is empty.
-class TestSources final : public EncounterSources {
+class TestRegistry final : public StudyRegistry {
 public:
-    TestSources()
+    TestRegistry()
     {
         for (int c = 0; c < 4; ++c)
             decks[c] = std::make_unique<FakeDeck>(40);
     }
     void prepare_battle() override { ++prepares; }
-    Deck* category_deck(int category) override
-    {
-        return category >= 1 && category <= 4 && present[category - 1] ? decks[category - 1].get() : nullptr;
-    }
-    QuestionSource* category_source(int category, int list) override
-    {
-        return &lists[category - 1][list - 1];
-    }
+    Deck* deck_a() override { return deck(1); }
+    QuestionSource* first_a() override { return &lists[0][0]; }
+    QuestionSource* second_a() override { return &lists[0][1]; }
+    QuestionSource* third_a() override { return &lists[0][2]; }
+    Deck* deck_b() override { return deck(2); }
+    QuestionSource* first_b() override { return &lists[1][0]; }
+    QuestionSource* second_b() override { return &lists[1][1]; }
+    QuestionSource* third_b() override { return &lists[1][2]; }
+    Deck* deck_c() override { return deck(3); }
+    QuestionSource* first_c() override { return &lists[2][0]; }
+    QuestionSource* second_c() override { return &lists[2][1]; }
+    QuestionSource* third_c() override { return &lists[2][2]; }
+    Deck* deck_d() override { return deck(4); }
+    QuestionSource* first_d() override { return &lists[3][0]; }
+    QuestionSource* second_d() override { return &lists[3][1]; }
+    QuestionSource* third_d() override { return &lists[3][2]; }
+    StudyRecordBook* book() override { return nullptr; }
+
+    Deck* deck(int category) { return present[category - 1] ? decks[category - 1].get() : nullptr; }
 
     struct EmptySource final : QuestionSource {
         QuestionEntry* choose_next() override { return nullptr; }
@@ -152,7 +164,7 @@ protected:
         reset_encounter_globals();
         encounter_ground = &ground;
         prepared_battles = &battles;
-        encounter_sources = &sources;
+        current_study_registry = &sources;
         auto owned = std::make_unique<TestBuilder>();
         builder = owned.get();
         encounter_builder = std::move(owned);
@@ -161,7 +173,7 @@ protected:
     {
         encounter_ground = nullptr;
         prepared_battles = nullptr;
-        encounter_sources = nullptr;
+        current_study_registry = nullptr;
         reset_encounter_globals();
         reset_encounter_environment();
     }
@@ -182,6 +194,6 @@ protected:
 
     TestGround ground;
     BattleRecorder battles;
-    TestSources sources;
+    TestRegistry sources;
     TestBuilder* builder = nullptr;
 };
