@@ -14,5 +14,5 @@ public:
 
     // Kind 0: a basic katakana (type 1); kind 1: a voiced one (type 2); any other: any katakana
     // (type 6). True when the list grew.
-    bool add_enemy_of_kind(int kind);
+    [[nodiscard]] bool add_enemy_of_kind(int kind);
 };

@@ -61,15 +61,15 @@ public:
     static int32_t spell_slime_type(int spell);
 
     // Stores an entry of the units with the type; true when the list grew.
-    bool add_enemy(int32_t type, int unit, int span, bool untested_only);
+    [[nodiscard]] bool add_enemy(int32_t type, int unit, int span, bool untested_only);
     // An enemy of the level's own units and type.
-    bool add_level_enemy(int level, bool untested_only);
+    [[nodiscard]] bool add_level_enemy(int level, bool untested_only);
     // An enemy of the units before the level (from unit 1), of a random earlier level's type;
     // false without drawing while the level has fewer than 2 units before it.
-    bool add_review_enemy(int level, bool untested_only);
+    [[nodiscard]] bool add_review_enemy(int level, bool untested_only);
     // An enemy of units 1 to the level's last, of a random earlier level's type.
-    bool add_mixed_enemy(int level, bool untested_only);
-    bool add_spell_enemy(int spell);
+    [[nodiscard]] bool add_mixed_enemy(int level, bool untested_only);
+    [[nodiscard]] bool add_spell_enemy(int spell);
 
     int mastery(int unit, int span);
     // 3 below level 2; else the mastery of units 1 .. units_before_level - 1.

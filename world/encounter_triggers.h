@@ -68,26 +68,26 @@ bool encounters_possible_here();
 // The chance of a battle after one completed step.
 bool encounter_roll();
 // encounter_roll, and the battle when it holds; the roll's result.
-bool maybe_encounter();
+[[nodiscard]] bool maybe_encounter();
 // Asks for a battle and starts it at once; true when one started.
-bool request_encounter();
+[[nodiscard]] bool request_encounter();
 // Starts the asked-for battle, if any, where the hero stands now. A reward set for a battle
 // that does not start is dropped.
-bool run_pending_encounter();
+[[nodiscard]] bool run_pending_encounter();
 // Starts the battle of the hero's place; true when a battle screen was pushed.
-bool start_encounter();
+[[nodiscard]] bool start_encounter();
 // The zone battle, with a boss or random list of the builder for the level.
-bool start_built_battle(EncounterBuilder* builder, int level, bool boss);
+[[nodiscard]] bool start_built_battle(EncounterBuilder* builder, int level, bool boss);
 // A terrain battle over a category of the registry: 1 in open country, 2 in caves, 3 on the boat
 // in the rescued caves, 4 while the blank book is selected.
-bool start_open_country_battle(StudyRegistry* registry);
+[[nodiscard]] bool start_open_country_battle(StudyRegistry* registry);
 // Statue 0 to 5: the boss battle of level 22 + statue, whose victory cracks the statue
 // (flag word := 1). Nothing when the word is not 0.
-bool statue_battle(int statue, int32_t* flag_word);
+[[nodiscard]] bool statue_battle(int statue, int32_t* flag_word);
 // Activating a statue: a cracked one (word not 0) disappears (word 2), an intact one fights.
 void statue_step(int statue, int32_t* state_word);
 // Spell 1 to 7: the spell's battle, whose victory teaches the spell (flag word := 1).
-bool start_spell_battle(int spell, int32_t* flag_word);
+[[nodiscard]] bool start_spell_battle(int spell, int32_t* flag_word);
 // The session has a builder with spell battles.
 bool builder_accepts();
 // The spell's name; "ERROR" for 0 and any number outside 1 to 7.
