@@ -5,13 +5,13 @@
 #include "learning/kana_recognition_deck.h"
 #include "learning/kanji_decks.h"
 #include "learning/word_decks.h"
+#include "state/item_ids.h"
 #include "state/settings.h"
 
 #include <array>
 
 namespace {
 
-constexpr int egg_item = 81;
 constexpr int finished_stage = 8;
 
 // The levels of story stages 0 to 7.
@@ -78,7 +78,7 @@ int StoryEncounterBuilder::egg_chance_code(int level)
 
 bool StoryEncounterBuilder::zone_encounter_roll(int level)
 {
-    if (story_progress.carries(egg_item))
+    if (story_progress.carries(item_id::egg))
         return false;
     uint32_t n = 4;
     if (earlier_mastery(level) > 0) {

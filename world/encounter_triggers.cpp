@@ -6,6 +6,7 @@
 #include "learning/deck.h"
 #include "learning/study_registry.h"
 #include "state/hero_state.h"
+#include "state/item_ids.h"
 
 #include <cstdio>
 
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int64_t storyless_map = 43;
 constexpr int32_t complication_item = 61; // turns the zone of maps 55 and 56 into level 20
-constexpr int32_t headdress_item = 77;
-constexpr int32_t blank_book_item = 82;
-constexpr int rescue_word = 17;
-constexpr int finale_word = 99;
 constexpr int egg_nest_level = 33;
 constexpr int first_statue_level = 22;
 
@@ -39,7 +36,7 @@ bool hero_on_hill() { return encounter_ground && encounter_ground->is_hill(); }
 bool hero_on_forest() { return encounter_ground && encounter_ground->is_forest(); }
 bool hero_on_water() { return encounter_ground && encounter_ground->is_water(); }
 
-bool repel_active() { return hero_state.word(HeroState::repel_word) > 0; }
+bool repel_active() { return hero_state.repel_ticks() > 0; }
 
 bool is_open_country(int64_t map)
 {
@@ -166,7 +163,10 @@ int encounter_zone()
         return 21;
     case 83:
     case 153:
-        return story_progress.carries(headdress_item) || hero_state.word(finale_word) != 0 ? 27 : 0;
+        return story_progress.carries(item_id::headdress)
+                || hero_state.story_word_set(HeroState::stage_7_word)
+            ? 27
+            : 0;
     case 106:
         return 28;
     case 136:
@@ -218,10 +218,10 @@ bool in_cave() { return cave_number() > 0; }
 bool rescue_cave_rule()
 {
     const int64_t map = current_map();
-    return hero_state.word(rescue_word) != 0 && map >= 10 && map <= 13;
+    return hero_state.story_word_set(HeroState::rescue_done_word) && map >= 10 && map <= 13;
 }
 
-bool book_selected() { return hero_state.word(HeroState::selected_tool_word) == blank_book_item; }
+bool book_selected() { return hero_state.selected_tool() == item_id::blank_book; }
 
 bool encounters_possible_here()
 {
@@ -247,7 +247,7 @@ bool encounter_roll()
     if (!encounter_ground->is_land() || hero_on_hill())
         return false;
     // The richer the hero, the likelier an attack; every escape makes it likelier still.
-    const uint64_t gold = static_cast<uint32_t>(hero_state.word(HeroState::gold_word));
+    const uint64_t gold = hero_state.gold();
     const uint64_t flees = static_cast<uint32_t>(flee_count);
     uint64_t k;
     uint32_t n;
@@ -423,11 +423,11 @@ const char* spell_name(int spell)
 NestVisit visit_egg_nest()
 {
     const int code = encounter_builder ? encounter_builder->egg_chance_code(egg_nest_level) : 0;
-    if (story_progress.carries(egg_item))
+    if (story_progress.carries(item_id::egg))
         return NestVisit::egg_carried;
     static constexpr uint32_t egg_chances[] = { 0, 50, 10, 3 };
     if (code >= 1 && code <= 3 && chance_in(egg_chances[code])) {
-        battle_reward_item = egg_item;
+        battle_reward_item = item_id::egg;
         battle_reward_text = egg_found_text;
     }
     return request_encounter() ? NestVisit::battle_started : NestVisit::no_battle;

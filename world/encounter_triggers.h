@@ -51,7 +51,6 @@ extern ModalScreen* last_opened_screen;
 constexpr const char* statue_cracked_text = "The statue cracked!";
 constexpr const char* egg_found_text = "Found an egg!";
 constexpr const char* empty_nest_text = "Empty!";
-constexpr int32_t egg_item = 81;
 
 // The zone level of the current map (1 to 33), 0 in open country.
 int encounter_zone();

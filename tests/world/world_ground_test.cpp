@@ -13,7 +13,7 @@ TEST(WorldGround, AnswersForTheHerosTileOnTheCurrentMap)
 {
     new_hero_state();
     WorldScreen world;
-    const WorldGround ground(world);
+    const WorldGround ground(&world);
     ASSERT_TRUE(world.enter_map({ 43, 0, 0 }));
     EXPECT_EQ(ground.map_number(), 43);
     EXPECT_TRUE(ground.is_forest());
