@@ -369,17 +369,6 @@ bool statue_battle(int statue, int32_t* flag_word)
     return started;
 }
 
-void statue_step(int statue, int32_t* state_word)
-{
-    if (!state_word)
-        return;
-    if (*state_word != 0) {
-        *state_word = 2;
-        return;
-    }
-    (void)statue_battle(statue, state_word);
-}
-
 bool start_spell_battle(int spell, int32_t* flag_word)
 {
     std::snprintf(spell_message, sizeof spell_message, "You learned the spell %s!", spell_name(spell));

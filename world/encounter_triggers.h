@@ -83,8 +83,6 @@ bool encounter_roll();
 // Statue 0 to 5: the boss battle of level 22 + statue, whose victory cracks the statue
 // (flag word := 1). Nothing when the word is not 0.
 [[nodiscard]] bool statue_battle(int statue, int32_t* flag_word);
-// Activating a statue: a cracked one (word not 0) disappears (word 2), an intact one fights.
-void statue_step(int statue, int32_t* state_word);
 // Spell 1 to 7: the spell's battle, whose victory teaches the spell (flag word := 1).
 [[nodiscard]] bool start_spell_battle(int spell, int32_t* flag_word);
 // The session has a builder with spell battles.

@@ -109,7 +109,7 @@ TEST_F(EncounterStarts, AStatueCracksOnlyWhenItsBattleIsWon)
 {
     stand(114, land_tile);
     int32_t* word = &hero_state.words[HeroState::first_statue_word + 2];
-    statue_step(2, word);
+    ASSERT_TRUE(statue_battle(2, word));
     EXPECT_EQ(builder->calls, (std::vector<std::string> { "reset", "boss 24" }));
     ASSERT_EQ(battles.starts.size(), 1u);
     EXPECT_EQ(battles.starts[0].battle, PreparedBattle::zone);
@@ -120,11 +120,9 @@ TEST_F(EncounterStarts, AStatueCracksOnlyWhenItsBattleIsWon)
     victory_hook->reward();
     EXPECT_EQ(*word, 1);
     clear_battle_reward();
-    // Activated again once cracked, it disappears and fights no more.
-    statue_step(2, word);
-    EXPECT_EQ(*word, 2);
-    statue_step(2, word);
-    EXPECT_EQ(*word, 2);
+    // A cracked statue fights no more.
+    EXPECT_FALSE(statue_battle(2, word));
+    EXPECT_EQ(victory_hook, nullptr);
     EXPECT_EQ(battles.starts.size(), 1u);
     EXPECT_FALSE(statue_battle(0, nullptr));
 }
