@@ -24,11 +24,14 @@ constexpr int32_t complication_item = 61; // turns the zone of maps 55 and 56 in
 constexpr int egg_nest_level = 33;
 constexpr int first_statue_level = 22;
 
-// The category each place draws from in open country.
-constexpr int open_country_category = 1;
-constexpr int cave_category = 2;
-constexpr int rescued_cave_category = 3;
-constexpr int book_category = 4;
+// The categories of the study registry (its source groups A to D), by the place that draws
+// from them.
+enum class Category : int {
+    open_country = 1,
+    cave = 2,
+    rescued_cave = 3, // on the boat
+    book = 4, // while the blank book is selected
+};
 
 int64_t current_map() { return encounter_ground ? encounter_ground->map_number() : -1; }
 
@@ -56,42 +59,42 @@ bool is_open_country(int64_t map)
     }
 }
 
-// Category c (1 to 4) of the registry: its source group A to D.
-Deck* category_deck(StudyRegistry& registry, int category)
+Deck* category_deck(StudyRegistry& registry, Category category)
 {
     switch (category) {
-    case 1:
+    case Category::open_country:
         return registry.deck_a();
-    case 2:
+    case Category::cave:
         return registry.deck_b();
-    case 3:
+    case Category::rescued_cave:
         return registry.deck_c();
-    default:
+    case Category::book:
         return registry.deck_d();
     }
+    return nullptr;
 }
 
-BattleSources category_sources(StudyRegistry& registry, int category)
+BattleSources category_sources(StudyRegistry& registry, Category category)
 {
     BattleSources sources;
     sources.deck = category_deck(registry, category);
     switch (category) {
-    case 1:
+    case Category::open_country:
         sources.first = registry.first_a();
         sources.second = registry.second_a();
         sources.third = registry.third_a();
         break;
-    case 2:
+    case Category::cave:
         sources.first = registry.first_b();
         sources.second = registry.second_b();
         sources.third = registry.third_b();
         break;
-    case 3:
+    case Category::rescued_cave:
         sources.first = registry.first_c();
         sources.second = registry.second_c();
         sources.third = registry.third_c();
         break;
-    default:
+    case Category::book:
         sources.first = registry.first_d();
         sources.second = registry.second_d();
         sources.third = registry.third_d();
@@ -100,7 +103,7 @@ BattleSources category_sources(StudyRegistry& registry, int category)
     return sources;
 }
 
-bool has_deck(StudyRegistry* registry, int category)
+bool has_deck(StudyRegistry* registry, Category category)
 {
     return registry && category_deck(*registry, category);
 }
@@ -108,7 +111,7 @@ bool has_deck(StudyRegistry* registry, int category)
 // Hands the battle category c of the registry: the registry prepares, the category's deck
 // takes the first list as its partner and the battle draws from the deck's fresh batch and the
 // three lists.
-bool hand_category(PreparedBattle battle, StudyRegistry* registry, int category)
+bool hand_category(PreparedBattle battle, StudyRegistry* registry, Category category)
 {
     registry->prepare_battle();
     BattleSources sources = category_sources(*registry, category);
@@ -337,22 +340,22 @@ bool start_open_country_battle(StudyRegistry* registry)
     else if (hero_on_water())
         terrain = PreparedBattle::water;
 
-    if (in_cave() && has_battle(terrain) && has_screen() && has_deck(registry, cave_category))
-        return hand_category(terrain, registry, cave_category);
+    if (in_cave() && has_battle(terrain) && has_screen() && has_deck(registry, Category::cave))
+        return hand_category(terrain, registry, Category::cave);
     if (rescue_cave_rule() && has_screen() && has_battle(PreparedBattle::boat)
-        && has_deck(registry, rescued_cave_category))
-        return hand_category(PreparedBattle::boat, registry, rescued_cave_category);
+        && has_deck(registry, Category::rescued_cave))
+        return hand_category(PreparedBattle::boat, registry, Category::rescued_cave);
     // Water outside the caves has no battle.
     if (terrain == PreparedBattle::water)
         return false;
     if (book_selected() && registry) {
         if (!has_screen())
             return false;
-        if (has_battle(terrain) && has_deck(registry, book_category))
-            return hand_category(terrain, registry, book_category);
+        if (has_battle(terrain) && has_deck(registry, Category::book))
+            return hand_category(terrain, registry, Category::book);
     }
     if (has_screen() && has_battle(terrain) && registry)
-        return hand_category(terrain, registry, open_country_category);
+        return hand_category(terrain, registry, Category::open_country);
     return false;
 }
 
