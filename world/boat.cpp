@@ -5,15 +5,22 @@
 
 namespace {
 
-// Walking sets of the boat: empty, and with the hero aboard in each of his outfits.
+// Walking sets of the boat: empty, and with the hero aboard in outfits 0, 1 and 2.
 constexpr int empty_boat_look = 55;
 constexpr int boat_look_by_outfit[3] = { 26, 34, 51 };
+constexpr int boat_speed = 4;
 
 } // namespace
 
-Boat::Boat()
-    : frame_table(character_frame_tables[empty_boat_look].data())
+void Vehicle::draw(WorldScreen& world)
 {
+    if (!ridden)
+        draw_sprite(world);
+}
+
+Boat::Boat()
+{
+    frame_table = character_frame_tables[empty_boat_look].data();
     column = 4;
     row = 5;
 }
@@ -26,15 +33,12 @@ void Boat::set_tile(int64_t new_column, int64_t new_row)
     hero_state.set_word(HeroState::boat_facing_word, direction_number(facing));
 }
 
-void Boat::draw(WorldScreen& world)
-{
-    if (!ridden)
-        draw_sprite(world);
-}
+int Boat::walk_speed(const WorldScreen&) const { return boat_speed; }
 
-void Boat::draw_sprite(WorldScreen& world)
+bool Boat::may_enter(WorldScreen& world, int64_t at_column, int64_t at_row)
 {
-    draw_walking_frame(frame_table, world.step_counter, facing, screen_x(world), screen_y(world));
+    return !tile_taken(world, at_column, at_row) && world.is_water(at_column, at_row)
+        && !world.blocks(at_column, at_row);
 }
 
 void Boat::draw_with_rider(WorldScreen& world, const WalkingObject& rider)
