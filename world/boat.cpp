@@ -5,9 +5,10 @@
 
 namespace {
 
-// Walking sets of the boat: empty, and with the hero aboard in outfits 0, 1 and 2.
+// Walking sets of the boat: empty, and with the hero aboard in the order of boat_sprite_set
+// (outfit 2, outfit 1, any other).
 constexpr int empty_boat_look = 55;
-constexpr int boat_look_by_outfit[3] = { 26, 34, 51 };
+constexpr int boat_looks[3] = { 51, 34, 26 };
 constexpr int boat_speed = 4;
 
 } // namespace
@@ -49,6 +50,6 @@ void Boat::draw_with_rider(WorldScreen& world, const WalkingObject& rider)
 
 FrameTable Boat::sprite_set() const
 {
-    const int32_t outfit = hero_state.word(HeroState::outfit_word);
-    return character_frame_tables[boat_look_by_outfit[outfit == 1 || outfit == 2 ? outfit : 0]].data();
+    const int set = boat_sprite_set();
+    return set >= 0 && set < 3 ? character_frame_tables[boat_looks[set]].data() : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "shell/screens/keyboard.h"
 #include "shell/screens/screen.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
 #include "world/boat.h"
 #include "world/world_screen.h"
 
@@ -10,29 +11,23 @@ namespace {
 
 constexpr int foot_speed = 2;
 constexpr int boots_speed = 3;
-// The fast boots.
-constexpr int32_t boots_item = 56;
+// The running shoe.
+constexpr int running_shoe_item = 56;
 // Ticks he stands still after stepping onto a slow tile.
 constexpr int32_t slow_tile_pause = 3 * ticks_per_30th;
 
-// His eight walking sets: rune armour with the mattock, rune armour, the royal clothes with the
-// axe, with the glaive, alone, the farm clothes with the axe, with the glaive, alone.
+// His eight walking sets, in the order of hero_sprite_set: rune armour with the mattock, rune
+// armour, the royal clothes with the axe, with the glaive, alone, the farm clothes with the axe,
+// with the glaive, alone.
 constexpr int hero_looks[8] = { 36, 39, 37, 38, 42, 45, 46, 44 };
 
 } // namespace
-
-FrameTable hero_walking_set(int32_t outfit, int32_t weapon)
-{
-    const int by_weapon = weapon == 1 ? 0 : weapon == 2 ? 1 : 2;
-    const int set = outfit == 2 ? (weapon == 3 ? 0 : 1) : outfit == 1 ? 2 + by_weapon : 5 + by_weapon;
-    return character_frame_tables[hero_looks[set]].data();
-}
 
 int Hero::walk_speed(const WorldScreen& world) const
 {
     if (boat)
         return boat->walk_speed(world);
-    return world.carried_count(boots_item) > 0 ? boots_speed : foot_speed;
+    return item_count(running_shoe_item) > 0 ? boots_speed : foot_speed;
 }
 
 bool Hero::tile_taken(WorldScreen& world, int64_t at_column, int64_t at_row)
@@ -75,8 +70,8 @@ void Hero::draw(WorldScreen& world)
 
 void Hero::draw_sprite(WorldScreen& world)
 {
-    frame_table
-        = hero_walking_set(hero_state.word(HeroState::outfit_word), hero_state.word(HeroState::weapon_word));
+    const int set = hero_sprite_set();
+    frame_table = set >= 0 && set < 8 ? character_frame_tables[hero_looks[set]].data() : nullptr;
     draw_frame(world);
 }
 

@@ -39,6 +39,3 @@ public:
     Vehicle* boat = nullptr; // what he rides, or none
     int32_t pause = 0; // ticks left to stand still
 };
-
-// The hero's walking set for an outfit and a weapon.
-FrameTable hero_walking_set(int32_t outfit, int32_t weapon);

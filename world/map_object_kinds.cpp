@@ -9,9 +9,6 @@ namespace {
 // The shared pictures of cracked (frame 0) and fallen (frame 1) statues.
 constexpr int statue_look = 8;
 
-// The story word that opens the passages.
-constexpr int passage_word = 99;
-
 void draw_at_tile(const WorldScreen& world, const Picture* picture, int64_t column, int64_t row)
 {
     if (picture)
@@ -181,4 +178,4 @@ bool PassageObject::gives_passage(int64_t at_column, int64_t at_row) const
     return frame_index() != 0 && TileObject::occupies(at_column, at_row);
 }
 
-int PassageObject::frame_index() const { return hero_state.word(passage_word) != 0 ? 1 : 0; }
+int PassageObject::frame_index() const { return hero_state.word(HeroState::stage_7_word) != 0 ? 1 : 0; }

@@ -6,7 +6,10 @@
 #include "render/text_font.h"
 #include "shell/windows/text_window.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
+#include "state/item_ids.h"
 #include "state/save_files.h"
+#include "world/items.h"
 #include "world/rest.h"
 
 #include <algorithm>
@@ -36,16 +39,8 @@ constexpr uint32_t status_text_colour = 0xFFFFFFFF;
 constexpr uint32_t gold_colour = 0xFFFFD600;
 constexpr int32_t low_health = 20;
 
-// Items the steps read: the toolbag, the healing charm, the draining curse, the two
-// direction-finding items and the chronolabe.
-constexpr int32_t toolbag_item = 22;
-constexpr int32_t healing_item = 77;
-constexpr int32_t draining_item = 36;
-constexpr int32_t first_compass_item = 19;
-constexpr int32_t second_compass_item = 20;
-constexpr int32_t chronolabe_item = 21;
-// The spell word of the first spell, which keeps the first cave open beyond the sea.
-constexpr int first_spell_word = 102;
+// The stick that hisses and drains the hero's health a little at a time.
+constexpr int hissing_stick_item = 36;
 
 // The storyless forest: no edge leads anywhere from it.
 constexpr int64_t endless_forest_map = 43;
@@ -336,10 +331,9 @@ bool WorldScreen::warp_to(const ArrivalRecord& arrival)
     present_over_current(warp_fade);
     // The quicksave records the arrival as a rest place of its own kind. It is written quietly:
     // a write that fails keeps the last good file.
-    hero_state.set_word(HeroState::rest_map_word, static_cast<int32_t>(current_map));
-    hero_state.set_word(HeroState::rest_column_word, static_cast<int32_t>(hero.column));
-    hero_state.set_word(HeroState::rest_row_word, static_cast<int32_t>(hero.row));
-    (void)write_quicksave();
+    hero_state.set_rest_place(
+        static_cast<int32_t>(current_map), static_cast<int32_t>(hero.column), static_cast<int32_t>(hero.row));
+    (void)quicksave_at_hero_place();
     return true;
 }
 
@@ -394,24 +388,16 @@ void WorldScreen::scripted_warp_with_fade(void (WorldScreen::*warp)(), ColourFad
 
 // ----------------------------------------------------------------- after a step
 
-int WorldScreen::carried_count(int32_t item) const
+int64_t WorldScreen::chronolabe_target_map(int32_t key, int64_t map_number, Direction facing) const
 {
-    const int32_t* words = hero_state.words;
-    const auto count_in = [words](int first, int size, int32_t wanted) {
-        return static_cast<int>(std::count(words + first, words + first + size, wanted));
-    };
-    const int carried = count_in(HeroState::first_inventory_word, HeroState::inventory_size, item);
-    // The toolbag's tools count while the toolbag itself is carried.
-    if (count_in(HeroState::first_inventory_word, HeroState::inventory_size, toolbag_item) == 0)
-        return carried;
-    return carried + count_in(HeroState::first_toolbag_word, HeroState::toolbag_size, item);
+    return ::chronolabe_target_map(key, static_cast<int>(map_number), facing);
 }
 
-int32_t WorldScreen::heal_amount() const { return carried_count(healing_item) > 0 && !hero.boat ? 1 : 0; }
+int32_t WorldScreen::heal_amount() const { return item_count(item_id::headdress) > 0 && !hero.boat ? 1 : 0; }
 
 int32_t WorldScreen::drain_amount() const
 {
-    if (carried_count(draining_item) == 0 || hero.boat)
+    if (item_count(hissing_stick_item) == 0 || hero.boat)
         return 0;
     return random_range(3) == 1 ? static_cast<int32_t>(random_range(3)) : 0;
 }
@@ -531,14 +517,15 @@ void WorldScreen::sail_to_map(int64_t map_number)
 
 int64_t WorldScreen::edge_fallback_map() const
 {
-    return story_variant == 1 && builder_accepts() && hero_state.word(first_spell_word) == 0 ? 97 : 40;
+    return story_variant == 1 && builder_accepts() && hero_state.word(HeroState::first_spell_word) == 0 ? 97
+                                                                                                        : 40;
 }
 
 void WorldScreen::edge_travel()
 {
     const Direction facing = hero.facing;
-    const bool has_compass = carried_count(first_compass_item) > 0 || carried_count(second_compass_item) > 0;
-    const bool has_chronolabe = carried_count(chronolabe_item) > 0;
+    const bool has_compass = item_count(item_id::apparatus) > 0 || item_count(item_id::compass) > 0;
+    const bool has_chronolabe = item_count(item_id::chronolabe) > 0;
     if (const int32_t key = hero_state.chronolabe_jump(); has_chronolabe && key != 0) {
         const int64_t target = chronolabe_target_map(key, current_map, facing);
         hero_state.set_chronolabe_jump(0);

@@ -162,9 +162,9 @@ public:
     int map_slot_count() const { return map_slot_count_; }
 
     // Call points of the rules beside the world; until those are in place they answer no and
-    // change nothing. Encounters: one may start after a completed step that started nothing
-    // else, a pending one starts at the hero's idle moments, and while one is pending the hero
-    // takes no walking input.
+    // change nothing (the chronolabe's is the item rules' own). Encounters: one may start after a completed
+    // step that started nothing else, a pending one starts at the hero's idle moments, and while one is
+    // pending the hero takes no walking input.
     virtual bool maybe_encounter() { return false; }
     virtual bool run_pending_encounter() { return false; }
     virtual bool encounter_pending() const { return false; }
@@ -174,11 +174,9 @@ public:
     virtual bool start_spell_battle(int32_t, int32_t*) { return false; }
     virtual bool builder_accepts() const { return false; }
     // The map the chronolabe's key leads to across this edge, or -1.
-    virtual int64_t chronolabe_target_map(int32_t, int64_t, Direction) const { return -1; }
+    virtual int64_t chronolabe_target_map(int32_t key, int64_t map, Direction facing) const;
     // The recent escapes are forgotten by every warp.
     virtual void reset_flee_count() { }
-    // How many of an item the hero carries (the toolbag's while it is carried).
-    int carried_count(int32_t item) const;
 
     uint32_t step_counter = 0; // the walking animation of every figure reads it
     Hero hero;
