@@ -6,6 +6,8 @@
 
 #include "shell/windows/text_window.h"
 #include "tests/support/player_folder.h"
+#include "world/hero_world.h"
+#include "world/running_world.h"
 
 #include <cstdio>
 #include <functional>
@@ -394,4 +396,18 @@ TEST_F(WalkTest, TheCharmAndTheCurseActOnlyOnFootAndTheCurseDrainsOneToThreeOneS
     world.hero.boat = &world.boat;
     EXPECT_EQ(world.heal_amount(), 0);
     EXPECT_EQ(world.drain_amount(), 0);
+}
+
+TEST_F(WalkTest, TheEscapeTwineWarpsToTheCaveEntranceWithTheCrossFade)
+{
+    WorldScreen world;
+    current_screen = &world;
+    attach_world_screen(world);
+    ASSERT_TRUE(world.enter_map({ 12, 5, 5 }));
+    hero_world->warp_to_escape_point();
+    EXPECT_EQ(world.current_map, home_island);
+    EXPECT_EQ(world.hero_column(), 27);
+    EXPECT_EQ(world.hero_row(), 14);
+    EXPECT_EQ(current_screen, &world.warp_fade);
+    detach_world_screen();
 }
