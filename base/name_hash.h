@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,5 +11,14 @@ inline uint32_t name_hash(std::string_view text)
     uint32_t hash = 5381;
     for (const char c : text)
         hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+    return hash;
+}
+
+// The same over the first `length` bytes of a text that need not end there.
+inline uint32_t name_hash(const char* text, size_t length)
+{
+    uint32_t hash = 5381;
+    for (size_t i = 0; i < length; ++i)
+        hash = hash * 33 + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(text[i])));
     return hash;
 }

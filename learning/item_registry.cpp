@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -16,17 +17,38 @@ namespace {
 // A wrong answer flags the items it matches only when it matches this many or fewer.
 constexpr int flag_candidate_limit = 2;
 
+// Names are short: a plain loop beats a call to memcmp.
+bool same_bytes(const char* a, const char* b, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// The first slot of a name's probe run: the top 16 bits of its djb2 hash mixed by a
+// multiplication (Fibonacci hashing). djb2 alone puts the two-byte names of the 1,972 kanji
+// on a few thousand neighbouring values, many of them shared, so their runs grew to hundreds
+// of slots; mixed, every run stays a slot or two long.
+uint32_t first_slot(uint32_t hash)
+{
+    static_assert(ItemRegistry::name_slot_count == 65536, "the mix gives 16 bits");
+    return (hash * 2654435761u) >> 16;
+}
+
 }
 
 ItemRegistry::ItemRegistry()
-    : name_index(name_slot_count, -1)
+    : name_index(name_slot_count)
 {
     records.reserve(16);
-    names.reserve(16);
+    name_starts.reserve(17);
     ItemRecord placeholder;
     placeholder.random_key = random_range(10000);
     records.push_back(placeholder);
-    names.emplace_back();
+    name_starts.push_back(0);
+    name_starts.push_back(0);
 }
 
 bool ItemRegistry::accepts(int record_index) const
@@ -70,14 +92,17 @@ void ItemRegistry::add(StudyItem* item)
     const int index = count();
     records.push_back(record);
     const char* name = item->name();
-    names.emplace_back(name ? name : "");
+    if (name)
+        name_bytes.insert(name_bytes.end(), name, name + std::strlen(name));
+    name_starts.push_back(static_cast<uint32_t>(name_bytes.size()));
     // The index keeps one slot empty so that every probe run ends.
     if (!name || indexed_names >= name_slot_count - 1)
         return;
-    uint32_t slot = name_hash(name) % name_slot_count;
-    while (name_index[slot] >= 0)
+    const uint32_t hash = name_hash(name);
+    uint32_t slot = first_slot(hash);
+    while (name_index[slot].record >= 0)
         slot = (slot + 1) % name_slot_count;
-    name_index[slot] = index;
+    name_index[slot] = { index, hash };
     ++indexed_names;
 }
 
@@ -90,16 +115,45 @@ ItemRecord* ItemRegistry::find_by_item(const StudyItem* item)
 
 ItemRecord* ItemRegistry::find_by_name(const char* name)
 {
-    if (!name)
-        return nullptr;
-    uint32_t slot = name_hash(name) % name_slot_count;
-    while (name_index[slot] >= 0) {
-        const int index = name_index[slot];
-        if (names[index] == name)
-            return &records[index];
+    return name ? find_by_name(name, std::strlen(name)) : nullptr;
+}
+
+ItemRecord* ItemRegistry::find_by_name(const char* name, size_t length)
+{
+    return name ? find_by_name(name, length, name_hash(name, length)) : nullptr;
+}
+
+void ItemRegistry::prefetch_slot(uint32_t hash) const { __builtin_prefetch(&name_index[first_slot(hash)]); }
+
+void ItemRegistry::prefetch_record(uint32_t hash) const
+{
+    const NameSlot& entry = name_index[first_slot(hash)];
+    if (entry.record < 0 || entry.hash != hash)
+        return;
+    const size_t record = static_cast<size_t>(entry.record);
+    __builtin_prefetch(name_bytes.data() + name_starts[record]);
+    // A record spans three cache lines; replaying writes to all of them.
+    const char* bytes = reinterpret_cast<const char*>(&records[record]);
+    for (size_t offset = 0; offset < sizeof(ItemRecord); offset += 64)
+        __builtin_prefetch(bytes + offset, 1);
+}
+
+ItemRecord* ItemRegistry::find_by_name(const char* name, size_t length, uint32_t hash)
+{
+    uint32_t slot = first_slot(hash);
+    for (;;) {
+        const NameSlot& entry = name_index[slot];
+        if (entry.record < 0)
+            return nullptr;
+        if (entry.hash == hash) {
+            const size_t record = static_cast<size_t>(entry.record);
+            const uint32_t start = name_starts[record];
+            if (name_starts[record + 1] - start == length
+                && same_bytes(name_bytes.data() + start, name, length))
+                return &records[record];
+        }
         slot = (slot + 1) % name_slot_count;
     }
-    return nullptr;
 }
 
 bool ItemRegistry::is_flag_candidate(int index, const char* answer) const
@@ -142,32 +196,34 @@ void ItemRegistry::flag_matching_if_few(const char* answer)
         records[candidates[k]].flagged = 1;
 }
 
+void ItemRegistry::replay_event(ItemRecord& record, int kind, uint32_t time, AnswerGrade grade, bool counted)
+{
+    switch (kind) {
+    case log_kind_introduction:
+        record.set_introduced(time);
+        break;
+    case log_kind_test:
+        record.record_test(time);
+        break;
+    case log_kind_training:
+        if (is_right_grade(grade))
+            record.record_right(time, counted);
+        else if (is_miss_grade(grade))
+            record.record_miss(time, counted);
+        break;
+    default:
+        break;
+    }
+}
+
 void ItemRegistry::replay_line(const StudyLogLine& line)
 {
     ItemRecord* record = find_by_name(line.item_name.c_str());
     if (!record)
         return;
-    const uint32_t time = static_cast<uint32_t>(line.time);
-    switch (line.kind) {
-    case log_kind_introduction:
-        record->set_introduced(time);
-        break;
-    case log_kind_test:
-        record->record_test(time);
-        break;
-    case log_kind_training:
-        if (is_right_grade(line.grade)) {
-            record->record_right(time, line.counted);
-        } else if (is_miss_grade(line.grade)) {
-            record->record_miss(time, line.counted);
-            if (record->item->accepts_romaji()) {
-                flag_matching_if_few(line.answer.c_str());
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    replay_event(*record, line.kind, static_cast<uint32_t>(line.time), line.grade, line.counted);
+    if (line.kind == log_kind_training && is_miss_grade(line.grade) && record->item->accepts_romaji())
+        flag_matching_if_few(line.answer.c_str());
 }
 
 void ItemRegistry::release_all()

@@ -2,10 +2,12 @@
 
 #include "learning/item_record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+enum class AnswerGrade : int;
 class ItemFilter;
 class StudyItem;
 struct StudyLogLine;
@@ -34,10 +36,24 @@ public:
     virtual void add(StudyItem* item);
     virtual ItemRecord* find_by_item(const StudyItem* item);
     virtual ItemRecord* find_by_name(const char* name);
+    // The same for the first `length` bytes of a text (a field inside a log line).
+    ItemRecord* find_by_name(const char* name, size_t length);
+    // Looking up many names in turn (the study logs at a game start), the memory a lookup
+    // reads can be fetched ahead by the name's hash (name_hash): first the slot where its
+    // probe run starts, then, once that has arrived, the record the slot names.
+    void prefetch_slot(uint32_t hash) const;
+    void prefetch_record(uint32_t hash) const;
+    ItemRecord* find_by_name(const char* name, size_t length, uint32_t hash);
     // Flags every accepted, introduced, free record whose item would take the answer.
     virtual void flag_matching(const char* answer);
     virtual int count_matching(const char* answer) const;
+    // Replays one study-log line into its item's record; a miss of an item that
+    // takes romaji also flags the few introduced items the answer matches.
     virtual void replay_line(const StudyLogLine& line);
+    // What a line of the kind, grade and counted flag does to a record. The
+    // study-record book replays the logs at a game start with this alone:
+    // flags are session state, which it clears after reading.
+    static void replay_event(ItemRecord& record, int kind, uint32_t time, AnswerGrade grade, bool counted);
     virtual void release_all();
     virtual int taken_count() const;
     virtual StudyItem* taken_item(int rank) const;
@@ -97,10 +113,17 @@ private:
 
     std::vector<ItemRecord> records;
     std::vector<const ItemFilter*> filters;
-    // Each record's copy of its item's name; record 0 has none.
-    std::vector<std::string> names;
-    // Record index per slot, -1 when the slot is empty.
-    std::vector<int32_t> name_index;
+    // Each record's copy of its item's name, one after the other: record i's name is the
+    // bytes name_starts[i] to name_starts[i + 1] of name_bytes; record 0 has an empty one.
+    std::vector<char> name_bytes;
+    std::vector<uint32_t> name_starts;
+    // Per slot the record index (-1 when the slot is empty) and the full hash of its name,
+    // so that a probe passes other names without reading them.
+    struct NameSlot {
+        int32_t record = -1;
+        uint32_t hash = 0;
+    };
+    std::vector<NameSlot> name_index;
     int indexed_names = 0;
     bool all_introduced_cache = false;
 };

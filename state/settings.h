@@ -41,8 +41,9 @@ struct Settings {
     void set_esdf_keys(bool on) { words[esdf_keys_word] = on; }
     void set_hjkl_keys(bool on) { words[hjkl_keys_word] = on; }
 
-    bool kana_review_blocked() const { return words[kana_review_blocked_word] != 0; }
-    bool cave_training_focus() const { return words[cave_training_focus_word] != 0; }
+    // Word 0 is the "Yes" of the system menu's prompts for these two: review blocked, focus on.
+    bool kana_review_blocked() const { return words[kana_review_blocked_word] == 0; }
+    bool cave_training_focus() const { return words[cave_training_focus_word] == 0; }
 };
 
 // The eight levels of the review scheduler, Settings words 10 to 17, each 1 to 10.

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <iterator>
 
-ModalScreen::ModalScreen() { std::fill(std::begin(direction_buttons), std::end(direction_buttons), 0); }
+DirectionKeyScreen::DirectionKeyScreen()
+{
+    std::fill(std::begin(direction_buttons), std::end(direction_buttons), 0);
+}
 
-void ModalScreen::on_key_down(int key, int)
+void DirectionKeyScreen::on_key_down(int key, int)
 {
     const Direction direction = direction_of_key(key);
     if (is_direction(direction)) {
@@ -16,14 +19,14 @@ void ModalScreen::on_key_down(int key, int)
     }
 }
 
-void ModalScreen::on_key_up(int key)
+void DirectionKeyScreen::on_key_up(int key)
 {
     const Direction direction = direction_of_key(key);
     if (is_direction(direction))
         direction_buttons[direction_number(direction)] = 0;
 }
 
-void ModalScreen::update()
+void DirectionKeyScreen::update()
 {
     std::fill(std::begin(direction_buttons), std::end(direction_buttons), 0);
     // With the buttons cleared this reads the keyboard state alone.
@@ -36,20 +39,20 @@ void ModalScreen::update()
         on_direction_repeat(direction);
 }
 
-void ModalScreen::enter()
+void DirectionKeyScreen::enter()
 {
     std::fill(std::begin(direction_buttons), std::end(direction_buttons), 0);
     Screen::enter();
 }
 
-bool ModalScreen::uses_alternate_keys() const { return false; }
+bool DirectionKeyScreen::uses_alternate_keys() const { return false; }
 
-Direction ModalScreen::direction_of_key(int key) const
+Direction DirectionKeyScreen::direction_of_key(int key) const
 {
     return uses_alternate_keys() ? direction_of_key_left_only(key) : ::direction_of_key(key);
 }
 
-void ModalScreen::on_direction_repeat(Direction) { }
+void DirectionKeyScreen::on_direction_repeat(Direction) { }
 
 void ModalScreen::open_over(Screen* below)
 {

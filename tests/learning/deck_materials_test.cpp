@@ -5,6 +5,7 @@
 #include "learning/kanji_decks.h"
 #include "learning/vocabulary_decks.h"
 #include "learning/word_decks.h"
+#include "learning/word_kanji_reading_item.h"
 #include "tests/support/euc_text.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(DeckMaterialsTest, EveryDeckBuildsItemsNameIndexAndRecords)
         EXPECT_EQ(index.find_by_name("no such item"), nullptr);
         EXPECT_EQ(index.find_by_name(nullptr), nullptr);
 
-        const ItemRegistry& registry = deck->item_registry();
+        ItemRegistry& registry = deck->item_registry();
         ASSERT_EQ(registry.count(), material.items + 1);
         std::set<std::string> names;
         for (int i = 0; i < material.items; ++i) {
@@ -90,7 +91,10 @@ TEST_F(DeckMaterialsTest, EveryDeckBuildsItemsNameIndexAndRecords)
             EXPECT_STREQ(item->deck_id(), material.id) << i;
             EXPECT_EQ(registry.record(i + 1).item, item) << i;
             EXPECT_EQ(index.find_by_name(item->name()), item) << i;
+            EXPECT_EQ(registry.find_by_name(item->name()), &registry.record(i + 1)) << i;
             EXPECT_TRUE(names.insert(item->name()).second) << "name repeated: " << item->name();
+            // Every name goes into a study-log line as it is, and so replays.
+            EXPECT_EQ(log_field_text(item->name(), longest_item_name), item->name()) << i;
         }
 
         EXPECT_EQ(deck->queued(), 0);
@@ -120,6 +124,28 @@ TEST_F(DeckMaterialsTest, KanjiDecksFindTheirKanjiByNameAndCharacter)
         EntryClass::kanji_keyword_level);
     EXPECT_EQ(keywords.identity(), nullptr);
     EXPECT_EQ(readings.identity(), &readings.item_index());
+}
+
+// Shown without a hint, a compound accepts every reading the language commonly
+// uses for it: 市場 is シジョウ (a market, the stock market) and イチバ (a market place).
+TEST_F(DeckMaterialsTest, UnhintedCompoundsAcceptEveryCommonReading)
+{
+    UnhintedRegularReadingDeck deck;
+    const StudyItem* market = deck.find_by_name(euc("市場=シジョウ").c_str());
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(market->grade_answer(euc("シジョウ").c_str()), AnswerGrade::perfect);
+    EXPECT_EQ(market->grade_answer(euc("イチバ").c_str()), AnswerGrade::list_a);
+    EXPECT_TRUE(is_miss_grade(market->grade_answer(euc("ウリバ").c_str())));
+
+    int with_others = 0;
+    for (int i = 0; i < deck.item_index().count(); ++i) {
+        const auto* item = static_cast<const WordKanjiReadingItem*>(deck.item_index().item_at(i));
+        const TextList& others = item->record()->other_readings;
+        with_others += others.count > 0;
+        for (int j = 0; j < others.count; ++j)
+            EXPECT_TRUE(is_right_grade(item->grade_answer(others.texts[j]))) << item->name();
+    }
+    EXPECT_GT(with_others, 0);
 }
 
 TEST_F(DeckMaterialsTest, KanaRecognitionDecksHoldBasicThenVoicedKana)

@@ -103,6 +103,9 @@ TEST_F(ItemRegistryTest, FindsByNameAndItem)
     EXPECT_EQ(registry.find_by_item(twin), &registry.record(2));
     EXPECT_EQ(registry.find_by_name("missing"), nullptr);
     EXPECT_EQ(registry.find_by_name(nullptr), nullptr);
+    // By the first bytes of a longer text, as inside a log line.
+    EXPECT_EQ(registry.find_by_name("i2 trn", 2), &registry.record(3));
+    EXPECT_EQ(registry.find_by_name("i", 1), nullptr);
     EXPECT_EQ(registry.find_by_item(nullptr), nullptr);
 }
 

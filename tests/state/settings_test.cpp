@@ -316,3 +316,16 @@ TEST(SettingsWriters, TwoCopiesKilledAtRandomNeverTearTheFileOrReportFalseFailur
     remove_abandoned_temporaries(folder.path("playerdata"));
     EXPECT_EQ(folder.names("playerdata"), std::vector<std::string> { "settings.qms" });
 }
+
+TEST(SettingsSwitches, KanaTrainingAndTrainingFocusAreOnAtZero)
+{
+    // The system menu's "Yes" to "Block review of tested kana?" and "Focus training on next
+    // cave?" stores 0; that is what the encounter rules treat as blocked and focused.
+    Settings words;
+    EXPECT_TRUE(words.kana_review_blocked());
+    EXPECT_TRUE(words.cave_training_focus());
+    words.set_word(Settings::kana_review_blocked_word, 1);
+    words.set_word(Settings::cave_training_focus_word, 1);
+    EXPECT_FALSE(words.kana_review_blocked());
+    EXPECT_FALSE(words.cave_training_focus());
+}

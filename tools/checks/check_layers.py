@@ -22,27 +22,35 @@ BELOW = {
     "learning": ["state", "base"],
 }
 SHELL = ["shell/windows", "shell/screens", "shell/video", "render", "render/assets"]
-BELOW["battle"] = ["learning"] + SHELL + ["state", "base"]
+# The battle scene (stage, figures, effects) draws and times; the battle rules above it use it.
+BELOW["battle/scene"] = ["shell/screens", "shell/video", "render", "render/assets", "state", "base"]
+BELOW["battle"] = ["battle/scene", "learning"] + SHELL + ["state", "base"]
 BELOW["world"] = ["battle"] + BELOW["battle"]
 BELOW["story"] = ["world"] + BELOW["world"]
 BELOW["gametypes/trainers"] = ["battle"] + BELOW["battle"]
 BELOW["gametypes"] = ["gametypes/trainers", "story"] + BELOW["story"]
 BELOW["app"] = ["gametypes"] + BELOW["gametypes"]
 # The build-time tools: the data-file builder reads with the program's own reader, the
-# converters share their core and the romaji table.
+# converters share their core and the romaji table; the story converter asks the map
+# converter's world about maps.
 BELOW["tools/wadbuild"] = ["render/assets", "base"]
 BELOW["tools/convert"] = ["base"]
 BELOW["tools/tableconv"] = ["tools/convert", "base"]
 BELOW["tools/mapconv"] = ["tools/convert", "base"]
-BELOW["tools/storyconv"] = ["tools/convert", "base"]
+BELOW["tools/storyconv"] = ["tools/mapconv", "tools/convert", "base"]
 
-# Single headers of the game's constants that a tool may take from a library it may not
-# use otherwise: the table converter checks the tables against the sizes the game reads.
+# Single headers of the game's constants that a tool or a lower library may take from a
+# library it may not use otherwise: the table and map converters check their files against the
+# sizes the game reads, and loading a save checks its rest map against the maps the world has.
 # Such a header includes no header of the project, so it brings nothing else along.
-SHARED_HEADERS = {"tools/tableconv": {"learning/study_table_sizes.h"}}
+SHARED_HEADERS = {
+    "tools/tableconv": {"learning/study_table_sizes.h"},
+    "tools/mapconv": {"world/world_table_sizes.h"},
+    "state": {"world/world_table_sizes.h"},
+}
 
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.
-WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv"}
+WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv", "tools/mapconv"}
 SDL_SEAMS = {"base/seams.cpp"}
 
 SOURCE_SUFFIXES = (".h", ".cpp")

@@ -505,7 +505,7 @@ private:
             for (const auto& reading : other_readings)
                 check_kana_answer(r, reading, "other reading");
             if (!other_readings_allowed && !other_readings.empty())
-                r.fail("only the unhinted special table lists other readings");
+                r.fail("only the unhinted tables list other readings");
             const bool no_hint = r.is_null("hint") || r.is_null("hint 2");
             if (hinted && no_hint)
                 r.fail("a hinted table needs both hint fields");
@@ -545,7 +545,8 @@ private:
             unhinted_special_word_table_size, "nhspecrd", nullptr, &indexes);
         out += word_table(regular_word_schema, "RegularWordTable", true, false, regular_word_table_size,
             "compread", "compmean");
-        out += word_table(unhinted_regular_word_schema, "UnhintedRegularWordTable", false, false,
+        // Shown without a hint, a compound accepts every reading the language commonly uses for it.
+        out += word_table(unhinted_regular_word_schema, "UnhintedRegularWordTable", false, true,
             unhinted_regular_word_table_size, "nhcomprd", nullptr);
         check_level_starts(indexes);
         return out + "} // namespace\n";

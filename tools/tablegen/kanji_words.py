@@ -51,6 +51,7 @@ def parse_kanjidic(path):
             char = fields[0]
             meanings = re.findall(r"\{([^}]*)\}", line)
             grade = 0
+            freq = None
             on, kun = [], []
             in_names = False
             for field in fields[2:]:
@@ -61,13 +62,15 @@ def parse_kanjidic(path):
                     continue
                 if re.match(r"^G\d+$", field):
                     grade = int(field[1:])
+                if re.match(r"^F\d+$", field):
+                    freq = int(field[1:])
                 if in_names:
                     continue
                 if re.match(r"^[ァ-ヶー]+$", field.replace("-", "")):
                     on.append(field)
                 elif re.match(r"^[ぁ-ゖ.\-]+$", field):
                     kun.append(field)
-            kanji[char] = {"grade": grade, "on": on, "kun": kun, "meanings": meanings}
+            kanji[char] = {"grade": grade, "freq": freq, "on": on, "kun": kun, "meanings": meanings}
     return kanji
 
 def parse_edict(path):
@@ -141,8 +144,9 @@ def top_components(seq):
 # Teaching-order goals: where the most needed kanji must stand at the latest.
 FIRST_GRADE_BY = FIRST_KANJI  # every first-grade kanji within the first 33 lessons
 SECOND_GRADE_BY = 600
-FREQUENT_COUNT = 500  # the kanji used in the most common words ...
+FREQUENT_COUNT = 500  # the kanji of frequency rank 1 to 500 ...
 FREQUENT_BY = 800  # ... all stand within the first 800
+UNRANKED = 10**6  # the rank of a kanji outside the frequency ranking
 
 def select_and_order(kanjidic, edict, ids):
     pword_count = defaultdict(int)
@@ -160,21 +164,27 @@ def select_and_order(kanjidic, edict, ids):
         seq = ids.get(k, "")
         return {c for c in top_components(seq) if c in chosen and c != k}
 
+    unchosen = sorted(k for k, v in kanjidic.items() if v["freq"] and v["freq"] <= FREQUENT_COUNT and k not in chosen)
+    if unchosen:
+        raise SystemExit("frequent kanji left out of the table: " + "".join(unchosen))
     grades = {k: kanjidic[k]["grade"] for k in chosen}
-    order = teaching_order(chosen, deps, grades, pword_count, SEED)
-    check_order_goals(order, grades, pword_count)
+    freq = {k: kanjidic[k]["freq"] for k in chosen if kanjidic[k]["freq"]}
+    order = teaching_order(chosen, deps, grades, freq, pword_count, SEED)
+    check_order_goals(order, grades, freq)
     return order, pword_count
 
-def frequent_kanji(kanji, pword_count):
-    """The FREQUENT_COUNT kanji found in the most common words."""
-    return set(sorted(kanji, key=lambda k: (-pword_count[k], k))[:FREQUENT_COUNT])
+def frequent_kanji(kanji, freq):
+    """The kanji of frequency rank 1 to FREQUENT_COUNT (KANJIDIC's ranking of
+    the most used kanji in newspaper text)."""
+    return {k for k in kanji if freq.get(k, UNRANKED) <= FREQUENT_COUNT}
 
-def teaching_order(chosen, deps, grades, pword_count, seed):
+def teaching_order(chosen, deps, grades, freq, pword_count, seed):
     """The seed, then the kanji by need: first grade, second grade, the other
-    frequent kanji, then the rest by grade; each by the number of common words
-    that use it. A kanji's parts from the set are placed just before the first
-    kanji that needs them, so a rare part never holds a common kanji back."""
-    frequent = frequent_kanji(chosen, pword_count)
+    frequent kanji, then the rest by grade; each by its frequency rank, and
+    kanji outside the ranking by the number of common words that use them. A
+    kanji's parts from the set are placed just before the first kanji that
+    needs them, so a rare part never holds a common kanji back."""
+    frequent = frequent_kanji(chosen, freq)
 
     def tier(k):
         g = grades[k]
@@ -184,7 +194,7 @@ def teaching_order(chosen, deps, grades, pword_count, seed):
 
     def rank(k):
         g = grades[k]
-        return (tier(k), g if g <= 6 else 7, -pword_count[k], k)
+        return (tier(k), g if g <= 6 else 7, freq.get(k, UNRANKED), -pword_count.get(k, 0), k)
 
     order = list(seed)
     placed = set(order)
@@ -204,10 +214,10 @@ def teaching_order(chosen, deps, grades, pword_count, seed):
     assert len(order) == len(chosen), (len(order), len(chosen))
     return order
 
-def order_goals(order, grades, pword_count):
+def order_goals(order, grades, freq):
     """The kanji that stand later than the goals allow, as (kanji, position, goal)."""
     position = {k: i for i, k in enumerate(order)}
-    frequent = frequent_kanji(order, pword_count)
+    frequent = frequent_kanji(order, freq)
     late = []
     for k, i in position.items():
         goal = min([FIRST_GRADE_BY] * (grades[k] == 1) + [SECOND_GRADE_BY] * (grades[k] == 2)
@@ -216,10 +226,10 @@ def order_goals(order, grades, pword_count):
             late.append((k, i, goal))
     return sorted(late, key=lambda x: x[1])
 
-def check_order_goals(order, grades, pword_count):
+def check_order_goals(order, grades, freq):
     if order[: len(SEED)] != SEED:
         raise SystemExit("the first lesson must be " + "".join(SEED))
-    late = order_goals(order, grades, pword_count)
+    late = order_goals(order, grades, freq)
     if late:
         raise SystemExit("kanji placed too late:\n" + "\n".join(f"{k} at {i}, goal {g}" for k, i, g in late))
 
@@ -699,11 +709,10 @@ def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
     runiq = first_per_word(regular, lambda w: (-reading_use[(w["word"], w["reading"])], w["rank"]))
     regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
-    # The unhinted compounds list no other readings, so they hold only
-    # compounds with one common reading.
-    single = [w for w in runiq if len(readings[w["word"]]) == 1]
-    unhinted_regular_rows = [word_record(w, False) for w in
-                             take_banded(single, [(0, 206, 38), (206, 10**6, 1361)])]
+    # Shown without a hint, a compound accepts every common reading too
+    # (今日: キョウ and コンニチ).
+    unhinted_regular_rows = [word_record(w, False, other_readings_of(w, readings)) for w in
+                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)])]
 
     # Word readings: every common kanji word, each accepting the word's other
     # common readings.

@@ -5,21 +5,31 @@
 #include "learning/study_tables.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "shell/screens/modal_screen.h"
 #include "shell/video/display.h"
+#include "shell/windows/chronolabe_key_list.h"
 #include "shell/windows/conversation_window.h"
+#include "shell/windows/eased_text_kinds.h"
 #include "shell/windows/embedded_text_box.h"
 #include "shell/windows/frame_style.h"
 #include "shell/windows/help_text_window.h"
+#include "shell/windows/help_window.h"
+#include "shell/windows/item_menus.h"
 #include "shell/windows/kanji_details_window.h"
 #include "shell/windows/list_menu.h"
 #include "shell/windows/long_text_window.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/pair_list_menu.h"
 #include "shell/windows/prop_text_window.h"
+#include "shell/windows/quit_screen.h"
+#include "shell/windows/shop_screen.h"
+#include "shell/windows/system_menu.h"
 #include "shell/windows/talk_window.h"
 #include "shell/windows/yes_no_prompt.h"
+#include "state/hero_state.h"
+#include "state/settings.h"
 
 #include <SDL/SDL.h>
 
@@ -141,6 +151,208 @@ std::string euc(const char* utf8)
     iconv_close(converter);
     out.resize(out.size() - out_left);
     return out;
+}
+
+// Eased items over the scene: a strip balloon gliding to a widget, a paired item, and an item
+// clamped at the top edge.
+class EasedScene : public Scene {
+public:
+    void draw() override
+    {
+        Scene::draw();
+        for (EasedTextItem* item : items)
+            item->draw();
+    }
+    std::vector<EasedTextItem*> items;
+};
+
+class Anchor : public ScreenWidget {
+public:
+    int width() const override { return 200; }
+    int height() const override { return 40; }
+    int x() const override { return 420; }
+    int y() const override { return 300; }
+};
+
+class TallBalloon : public Balloon25TextItem {
+public:
+    int height() const override { return 48 + eased_text_length(text); }
+};
+
+void shoot_eased_items(Scene&)
+{
+    const GraphicsResourcesScope skin;
+    const std::string word = euc("にほんご"), reading = euc("ニホンゴ"), kanji = euc("日本"),
+                      tall = euc("ひらがなとカタカナ");
+    EasedScene scene;
+    Anchor anchor;
+    Strip34TextItem strip;
+    strip.set_text(word.c_str());
+    strip.place_at(700, 100);
+    for (int i = 0; i < 9; ++i)
+        strip.advance();
+    strip.anchor_to(&anchor);
+    PairedBalloonItem paired;
+    paired.set_texts(kanji.c_str(), reading.c_str());
+    paired.place_at(260, 360);
+    paired.set_offset(0, 0);
+    for (int i = 0; i < 9; ++i)
+        paired.advance();
+    TallBalloon top;
+    top.set_text(tall.c_str());
+    top.place_at(700, 20);
+    for (int i = 0; i < 9; ++i)
+        top.advance();
+    Strip27TextItem other;
+    other.set_text(reading.c_str());
+    other.place_at(150, 250);
+    other.set_offset(0, 0);
+    for (int i = 0; i < 9; ++i)
+        other.advance();
+    scene.items = { &strip, &paired, &top, &other };
+    current_screen = &scene;
+    for (int step = 1; step <= 10; step += 3) {
+        shoot(("eased_step_" + std::to_string(step)).c_str());
+        for (int i = 0; i < 3; ++i)
+            strip.advance();
+    }
+}
+
+// The system menu with its prompts, slider, tuning screen and help pages; the world's menus,
+// the key list and a shop; the quit screen.
+class Shop : public ShopScreen {
+public:
+    int goods_count() const override { return 6; }
+    int goods_item(int row) const override
+    {
+        static const int items[] = { 18, 1, 2, 3, 5, 4 };
+        return row >= 0 && row < 6 ? items[row] : 0;
+    }
+    int goods_price(int row) const override
+    {
+        static const int prices[] = { 20, 30, 120, 200, 400, 1000 };
+        return row >= 0 && row < 6 ? prices[row] : 0;
+    }
+    int width() const override { return 26; }
+};
+
+void shoot_system_screens(Scene& scene)
+{
+    clear_settings();
+    validate_tuning_settings();
+    settings.words[Settings::dvorak_word] = 1;
+
+    system_menu.open_over(&scene);
+    system_menu.selection = 3;
+    shoot("system_menu");
+    struct Member {
+        int entry;
+        const char* name;
+    };
+    const Member members[]
+        = { { 0, "system_quit_prompt" }, { 1, "system_kana_training" }, { 2, "system_training_focus" },
+              { 4, "system_typing_rate" }, { 7, "system_kana_input" }, { 8, "system_left_keys" },
+              { 9, "system_right_keys" }, { 10, "system_layout" }, { 11, "system_apostrophe" } };
+    for (const Member& member : members) {
+        system_menu.on_choice(member.entry);
+        shoot(member.name);
+        static_cast<ModalScreen*>(current_screen)->close();
+    }
+
+    system_menu.on_choice(3);
+    TrainerTuningScreen& tuning = system_menu.trainer_tuning;
+    for (int entry : { 0, 1, 4, 7, 8 }) {
+        tuning.selection = entry;
+        shoot(("tuning_entry_" + std::to_string(entry)).c_str());
+    }
+    tuning.selection = 2;
+    tuning.on_choice(2);
+    shoot("tuning_slider");
+    tuning.sliders[2].close();
+    tuning.close();
+
+    for (int entry : { 5, 6 }) {
+        system_menu.on_choice(entry);
+        auto* page = static_cast<HelpTextWindow*>(current_screen);
+        for (int p = 0;; ++p) {
+            page->reveal_page();
+            page->restart_blink();
+            shoot(((entry == 5 ? "help_welcome_" : "help_battle_") + std::to_string(p + 1)).c_str());
+            if (page->on_last_page())
+                break;
+            page->next_page();
+            page->reset_reveal();
+        }
+        page->close();
+    }
+    system_menu.close();
+
+    current_screen = &scene;
+    open_help();
+    auto* controls = static_cast<HelpTextWindow*>(current_screen);
+    for (int p = 1; p <= 3; ++p) {
+        controls->reveal_page();
+        controls->restart_blink();
+        shoot(("help_controls_" + std::to_string(p)).c_str());
+        controls->next_page();
+        controls->reset_reveal();
+    }
+    controls->close();
+
+    new_hero_state();
+    const int inventory[] = { 22, 1, 55, 23, 26, 2, 53, 21, 82 };
+    for (int slot = 0; slot < 9; ++slot)
+        hero_state.set_inventory_item(slot, inventory[slot]);
+    const int toolbag[] = { 34, 5, 18, 75 };
+    for (int slot = 0; slot < 4; ++slot)
+        hero_state.set_toolbag_item(slot, toolbag[slot]);
+    hero_state.set_gold(1234);
+    hero_state.words[HeroState::first_world_key_word] = 1;
+
+    world_menu.open_over(&scene);
+    world_menu.selection = 2;
+    shoot("world_menu");
+    world_menu.on_choice(2);
+    world_menu.equip_item_list.selection = 1;
+    shoot("equip_item_list");
+    world_menu.equip_item_list.on_choice(3);
+    shoot("equip_tool_set");
+    static_cast<ModalScreen*>(current_screen)->close();
+    world_menu.on_choice(2);
+    world_menu.equip_item_list.on_choice(1);
+    shoot("equip_refused");
+    static_cast<ModalScreen*>(current_screen)->close();
+    world_menu.close();
+
+    open_tool_set_menu();
+    shoot("tool_menu");
+    tool_menu.on_choice(0);
+    tool_menu.equip_tool_list.selection = 1;
+    shoot("equip_tool_list");
+    tool_menu.equip_tool_list.close();
+    tool_menu.close();
+
+    chronolabe_key_list.open_over(&scene);
+    shoot("chronolabe_keys");
+    chronolabe_key_list.on_choice(0);
+    shoot("chronolabe_nothing");
+    static_cast<ModalScreen*>(current_screen)->close();
+
+    Shop shop;
+    shop.open_over(&scene);
+    shop.selection = 1;
+    shoot("shop");
+    hero_state.set_gold(10);
+    shop.on_choice(5);
+    shoot("shop_refused");
+    static_cast<ModalScreen*>(current_screen)->close();
+    shop.close();
+
+    QuitScreen quit("Thanks for playing.  Come back soon!");
+    quit.open_over(&scene);
+    shoot("quit_screen");
+    current_screen = &scene;
+    clear_settings();
 }
 
 } // namespace
@@ -328,6 +540,10 @@ int main(int argc, char** argv)
     wide_box.open_over(&scene);
     shoot("message_box_too_long");
     wide_box.close();
+
+    shoot_system_screens(scene);
+    shoot_eased_items(scene);
+    current_screen = &scene;
 
     close_interface_wad();
     video_quit();

@@ -50,7 +50,9 @@ std::string read_file(const std::string& path)
 
 std::string write_copy(const std::string& file, const std::string& text)
 {
-    const std::string path = QM_BUILD_DIR "/edited_" + file;
+    // Named after the test too: tests run in parallel and may edit the same table.
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string path = QM_BUILD_DIR "/edited_" + test + "_" + file;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -139,6 +141,12 @@ TEST(TableConverter, EditedRealTablesFail)
         // A recognition romaji must type its kana.
         { "hiragana_recognition.tsv", "の\tno", "の\tnu",
             "record 0 (0): romaji \"nu\" does not type its kana" },
+        // A hinted word accepts its one reading only.
+        { "regular_words.tsv", "\tone person\t\t\tone-person\t", "\tone person\t\tイチニン\tone-person\t",
+            "record 0 (一人): only the unhinted tables list other readings" },
+        // Every other reading of an unhinted compound is an answer that must type.
+        { "unhinted_regular_words.tsv", "\tイチバ\t", "\tイチバ|ヵ\t",
+            "(市場): other reading has kana the romaji table cannot type" },
         // Item names are the study logs' keys; a blank would split a log line.
         { "verb_forms.tsv", "せよ\tし\tナゲロ", "せよ\tし\tナゲ ロ",
             "item name \"せよ+し+ナゲ ロ\" of deck verbform is empty or has a blank" },
@@ -149,6 +157,17 @@ TEST(TableConverter, EditedRealTablesFail)
         EXPECT_NE(run.status, 0);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+TEST(TableConverter, UnhintedCompoundsListOtherReadings)
+{
+    // Shown without a hint, 一人 accepts イチニン beside ヒトリ.
+    const char* table = "unhinted_regular_words.tsv";
+    const ConverterRun run = check({ { table,
+        edited_copy(table, "\tone person/being alone/being single\t\t\t",
+            "\tone person/being alone/being single\t\tイチニン\t") } });
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 TEST(TableConverter, FirstLessonsMustEndAtKanji206)

@@ -57,31 +57,50 @@ class TeachingOrderTest(unittest.TestCase):
     USES = {"日": 100, "子": 80, "時": 70, "学": 60, "土": 50, "字": 40, "友": 30, "寺": 10, "寸": 2,
             "了": 1, "又": 1}
 
-    def order(self):
+    def order(self, freq=None, uses=None):
         chosen = set(self.USES) | set(kanji_words.SEED)
         grades = {k: KANJIDIC[k]["grade"] for k in chosen}
-        uses = dict(self.USES, **{k: 500 for k in kanji_words.SEED})
+        # The frequency ranks of the fixture are KANJIDIC's own.
+        freq = {k: KANJIDIC[k]["freq"] for k in chosen} if freq is None else freq
+        uses = dict(self.USES, **{k: 500 for k in kanji_words.SEED}, **(uses or {}))
 
         def deps(k):
             return {c for c in kanji_words.top_components(IDS.get(k, "")) if c in chosen and c != k}
 
-        return kanji_words.teaching_order(chosen, deps, grades, uses, kanji_words.SEED), grades, uses
+        return kanji_words.teaching_order(chosen, deps, grades, freq, uses, kanji_words.SEED), grades, freq
 
     def test_a_rare_part_comes_just_before_the_first_kanji_that_needs_it(self):
         order, _, _ = self.order()
         self.assertEqual("".join(order), "一二三五七八日了子学土字寸寺時又友")
 
+    def test_the_frequency_rank_orders_each_grade(self):
+        def ranked_except(*unranked):
+            return {k: KANJIDIC[k]["freq"] for k in self.USES if k not in unranked}
+
+        cases = [
+            # 字 (rank 485), in more common words than any other kanji, still follows 土 (rank 307).
+            (ranked_except(), {"字": 900}, "日了子学土字"),
+            # A kanji outside the ranking follows every ranked one of its grade, whatever its words.
+            (ranked_except("学"), {"学": 900}, "日了子土字学"),
+            # Among kanji outside the ranking, the one in more common words comes first.
+            (ranked_except("土", "字"), {"土": 60, "字": 70}, "日了子学字土"),
+        ]
+        for freq, uses, first_grade in cases:
+            with self.subTest(uses=uses):
+                order, _, _ = self.order(freq, uses)
+                self.assertEqual("".join(order[len(kanji_words.SEED):12]), first_grade)
+
     def test_goals_name_the_kanji_that_stand_too_late(self):
-        order, grades, uses = self.order()
+        order, grades, freq = self.order()
         with mock.patch.multiple(kanji_words, FIRST_GRADE_BY=12, SECOND_GRADE_BY=17, FREQUENT_COUNT=1,
                                  FREQUENT_BY=17):
-            self.assertEqual(kanji_words.order_goals(order, grades, uses), [])
-            late = kanji_words.order_goals(list(reversed(order)), grades, uses)
+            self.assertEqual(kanji_words.order_goals(order, grades, freq), [])
+            late = kanji_words.order_goals(list(reversed(order)), grades, freq)
             self.assertEqual([(k, goal) for k, _, goal in late], [(k, 12) for k in "七五三二一"])
             # 寸, of the sixth grade, is the most used kanji here and must stand within the first four.
-            uses["寸"] = 900
+            freq = dict(freq, 寸=1, 日=2)
             with mock.patch.object(kanji_words, "FREQUENT_BY", 4):
-                late = kanji_words.order_goals(list(reversed(order)), grades, uses)
+                late = kanji_words.order_goals(list(reversed(order)), grades, freq)
             self.assertIn(("寸", 4, 4), late)
 
 

@@ -1,0 +1,3 @@
+#include "world/map_content.h"
+
+MapContent* map_content = nullptr;
