@@ -1,6 +1,7 @@
 #include "gametypes/trainers/answer_box.h"
 
 #include "base/euc_text.h"
+#include "battle/scene/battle_actor.h"
 #include "render/text_font.h"
 #include "state/settings.h"
 
@@ -14,6 +15,11 @@ constexpr int box_right_limit = 784;
 constexpr int anchored_box_base_y = 440;
 
 } // namespace
+
+int AnswerBoxPlacement::width() const { return box.width(); }
+int AnswerBoxPlacement::height() const { return box.height(); }
+int AnswerBoxPlacement::x() const { return box.centre_x(); }
+int AnswerBoxPlacement::y() const { return box.centre_y(); }
 
 int answer_char_count(const char* text) { return euc_char_count(text); }
 
@@ -57,24 +63,17 @@ bool AnswerBox::text_acceptable() { return false; }
 
 int AnswerBox::centre_x()
 {
-    int x = default_x();
-    if (box_anchor) {
-        AnchorPoint point;
-        x = box_anchor->anchor_point(point) ? point.x : 0;
-    }
+    const int x = box_anchor ? box_anchor->current_point().x : default_x();
     const int half = width() / 2;
-    if (x + half > box_right_limit)
-        x = box_right_limit - half;
-    return x;
+    return x + half > box_right_limit ? box_right_limit - half : x;
 }
 
 int AnswerBox::centre_y()
 {
     if (!box_anchor)
         return default_y();
-    AnchorPoint point;
-    const int y = box_anchor->anchor_point(point) ? point.z / 2 - point.height : 0;
-    return y - box_anchor->spread_height() + anchored_box_base_y;
+    const GroundPoint point = box_anchor->current_point();
+    return point.z / 2 - point.height - box_anchor->spread_height() + anchored_box_base_y;
 }
 
 int AnswerBox::width()
@@ -85,7 +84,7 @@ int AnswerBox::width()
     return total;
 }
 
-void AnswerBox::set_anchor(const BoxAnchor* anchor)
+void AnswerBox::set_anchor(const BattleActor* anchor)
 {
     box_anchor = anchor;
     clear_text();
@@ -150,7 +149,7 @@ void AnswerBox::set_text_to(const char* source)
     length = static_cast<int>(kept);
 }
 
-void AnswerBox::expect_item(const BoxAnchor* anchor, StudyItem* new_item)
+void AnswerBox::expect_item(const BattleActor* anchor, StudyItem* new_item)
 {
     box_anchor = anchor;
     item = new_item;

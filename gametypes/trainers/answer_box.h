@@ -3,9 +3,12 @@
 #include "gametypes/trainers/answer_box_owner.h"
 #include "learning/study_table_sizes.h"
 #include "shell/screens/screen.h"
+#include "shell/windows/screen_widget.h"
 
 #include <cstdint>
 
+class AnswerBox;
+class BattleActor;
 class StudyItem;
 
 // The typed text of a box with its terminating 0: room for every answer of the tables.
@@ -49,6 +52,22 @@ struct AnswerProgress {
     int hint_count = 0;
 };
 
+// The part of a box that its trainer screen lays out by: the box's size, and its centre as
+// its x and y.
+class AnswerBoxPlacement : public ScreenWidget {
+public:
+    explicit AnswerBoxPlacement(AnswerBox& box)
+        : box(box)
+    {
+    }
+    int width() const override;
+    int height() const override;
+    int x() const override;
+    int y() const override;
+
+    AnswerBox& box;
+};
+
 // A screen that takes one typed answer for its trainer screen. It is never on the screen
 // stack: it is the child of the screen that shows its owner, so typed keys reach it first.
 // Its key handlers call mark_input_taken for the keys they use, so the screen holding it
@@ -72,12 +91,13 @@ public:
     virtual bool text_acceptable();
     virtual int default_x() const { return 664; }
     virtual int default_y() const { return 240; }
-    // The box's x: by its anchor, kept so that the box ends by x = 784.
+    // The box's x: by its anchor (where the actor stands now), kept so that the box ends by
+    // x = 784; its y 80 pixels below the anchor's foot, raised by the anchor's spread height.
     virtual int centre_x();
     virtual int centre_y();
     virtual int width();
     virtual int height() { return 16; }
-    virtual void set_anchor(const BoxAnchor* anchor);
+    virtual void set_anchor(const BattleActor* anchor);
     // The text to show.
     virtual const char* text();
     // Appends one byte while the text has room.
@@ -98,7 +118,8 @@ public:
 
     int answer_claimed = 0;
     AnswerBoxOwner* const owner;
-    const BoxAnchor* box_anchor = nullptr;
+    const BattleActor* box_anchor = nullptr;
+    AnswerBoxPlacement placement { *this };
     char answer_text[answer_text_bytes] = {};
     int length = 0;
     StudyItem* item = nullptr;
@@ -107,7 +128,7 @@ protected:
     // Sets the text to a copy of source, cut to fit without splitting a character.
     void set_text_to(const char* source);
     // The common part of the kinds' expect: anchor, item, empty text.
-    void expect_item(const BoxAnchor* anchor, StudyItem* new_item);
+    void expect_item(const BattleActor* anchor, StudyItem* new_item);
     // The box's own draw: the decoration and the text at the box's place.
     void draw_box();
     // "?" at the box's place.

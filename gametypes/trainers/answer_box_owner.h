@@ -20,22 +20,3 @@ public:
     // Once per update tick of the current box: the screen's question widget moves.
     virtual void tick_children() = 0;
 };
-
-// A point of the battle stage in ground coordinates: x across, z toward the viewer, and the
-// height above the ground.
-struct AnchorPoint {
-    int x = 0;
-    int z = 0;
-    int height = 0;
-};
-
-// The object an answer box stands by (in battles the hero's actor).
-class BoxAnchor {
-public:
-    virtual ~BoxAnchor() = default;
-    // Where the anchor stands now: the point its motion gives it, else its place plus its
-    // offsets; false when it has neither.
-    virtual bool anchor_point(AnchorPoint& point) const = 0;
-    // How far the boxes by it are raised.
-    virtual int spread_height() const = 0;
-};

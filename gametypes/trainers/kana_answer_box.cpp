@@ -1,9 +1,9 @@
 #include "gametypes/trainers/kana_answer_box.h"
 
 #include "base/kana_romaji_table.h"
+#include "gametypes/trainers/answer_suggestions.h"
 #include "gametypes/trainers/kana_keyboard.h"
 #include "gametypes/trainers/keyboard_picture.h"
-#include "gametypes/trainers/suggestion_accuracy.h"
 #include "learning/study_item.h"
 #include "render/picture.h"
 #include "render/text_font.h"
@@ -110,7 +110,7 @@ void KanaBoxBase::append_kana(GlyphCode code)
     length = static_cast<int>(std::strlen(answer_text));
 }
 
-void KanaBoxBase::expect(const BoxAnchor* anchor, StudyItem* new_item)
+void KanaBoxBase::expect(const BattleActor* anchor, StudyItem* new_item)
 {
     expect_item(anchor, new_item);
     clear_question_state();
@@ -236,8 +236,7 @@ void KanaAnswerBox::submit(int c)
         return;
     const AnswerGrade grade = item->grade_and_log(kana);
     if (is_right_grade(grade)) {
-        if (progress.hint_count > 0)
-            change_suggestion_accuracy(5);
+        rate_answer_after_suggestions(progress, true);
         if (c != space_char && owner->show_details()) {
             progress.answer_submitted = 1;
             return;
@@ -245,8 +244,7 @@ void KanaAnswerBox::submit(int c)
         owner->answer_right();
         return;
     }
-    if (progress.hint_count > 0)
-        change_suggestion_accuracy(-40);
+    rate_answer_after_suggestions(progress, false);
     owner->answer_wrong();
 }
 

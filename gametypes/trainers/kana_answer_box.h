@@ -33,7 +33,7 @@ public:
     // box holds, is refused.
     virtual void append_kana(GlyphCode code);
     // Starts a question: anchor and item set, texts and the kind's per-question state cleared.
-    virtual void expect(const BoxAnchor* anchor, StudyItem* new_item);
+    virtual void expect(const BattleActor* anchor, StudyItem* new_item);
 
     char kana_text[kana_text_bytes] = {};
 

@@ -9,7 +9,7 @@ KanaKeyScreen::KanaKeyScreen(AnswerBoxOwner& owner, KanaKeyRole role)
 {
 }
 
-void KanaKeyScreen::expect(const BoxAnchor* anchor, StudyItem* new_item) { expect_item(anchor, new_item); }
+void KanaKeyScreen::expect(const BattleActor* anchor, StudyItem* new_item) { expect_item(anchor, new_item); }
 
 GlyphCode KanaKeyScreen::key_code() const
 {

@@ -22,7 +22,7 @@ public:
     int width() override { return 0; }
     int height() override { return 0; }
 
-    virtual void expect(const BoxAnchor* anchor, StudyItem* new_item);
+    virtual void expect(const BattleActor* anchor, StudyItem* new_item);
     // The kana code the item asks for: its answer's one character.
     GlyphCode key_code() const;
 

@@ -1,6 +1,6 @@
 #include "gametypes/trainers/typed_answer_box.h"
 
-#include "gametypes/trainers/suggestion_accuracy.h"
+#include "gametypes/trainers/answer_suggestions.h"
 #include "learning/study_item.h"
 #include "render/text_font.h"
 
@@ -18,7 +18,7 @@ TypedAnswerBox::TypedAnswerBox(AnswerBoxOwner& owner)
 {
 }
 
-void TypedAnswerBox::expect(const BoxAnchor* anchor, StudyItem* new_item)
+void TypedAnswerBox::expect(const BattleActor* anchor, StudyItem* new_item)
 {
     expect_item(anchor, new_item);
     progress = AnswerProgress {};
@@ -103,8 +103,7 @@ void TypedAnswerBox::submit(int c)
         return;
     }
     if (is_right_grade(grade)) {
-        if (progress.hint_count > 0)
-            change_suggestion_accuracy(5);
+        rate_answer_after_suggestions(progress, true);
         if (with_enter && owner->show_details()) {
             progress.answer_submitted = 1;
             return;
@@ -112,8 +111,7 @@ void TypedAnswerBox::submit(int c)
         owner->answer_right();
         return;
     }
-    if (progress.hint_count > 0)
-        change_suggestion_accuracy(-40);
+    rate_answer_after_suggestions(progress, false);
     owner->answer_wrong();
 }
 
@@ -135,7 +133,10 @@ SecondAnswerBox::SecondAnswerBox(AnswerBoxOwner& owner)
 {
 }
 
-void SecondAnswerBox::expect(const BoxAnchor* anchor, StudyItem* new_item) { expect_item(anchor, new_item); }
+void SecondAnswerBox::expect(const BattleActor* anchor, StudyItem* new_item)
+{
+    expect_item(anchor, new_item);
+}
 
 void SecondAnswerBox::on_char(int c)
 {

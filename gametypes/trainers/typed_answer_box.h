@@ -14,7 +14,7 @@ public:
     void draw_text(int x, int y) override;
 
     // Starts a question: anchor and item set, text and progress cleared.
-    virtual void expect(const BoxAnchor* anchor, StudyItem* new_item);
+    virtual void expect(const BattleActor* anchor, StudyItem* new_item);
 
     AnswerProgress progress;
 
@@ -35,5 +35,5 @@ public:
     int text_width() override;
     void draw_text(int x, int y) override;
 
-    virtual void expect(const BoxAnchor* anchor, StudyItem* new_item);
+    virtual void expect(const BattleActor* anchor, StudyItem* new_item);
 };

@@ -1,5 +1,8 @@
 #include "gametypes/trainers/typed_answer_box.h"
 
+#include "battle/scene/battle_actor.h"
+#include "battle/scene/battle_place.h"
+
 #include "tests/gametypes/trainers/answer_box_fixture.h"
 
 #include <string>
@@ -226,28 +229,26 @@ TEST_F(TypedAnswerBoxTest, TheRetypeBoxTakesOnlyTheNextRightCharacter)
 
 TEST_F(TypedAnswerBoxTest, BoxesStandByTheirAnchorAndKeepInsideTheRightEdge)
 {
-    struct Anchor : BoxAnchor {
-        bool has_point = true;
-        AnchorPoint point;
-        int spread = 0;
-        bool anchor_point(AnchorPoint& out) const override
-        {
-            out = point;
-            return has_point;
-        }
-        int spread_height() const override { return spread; }
-    } anchor;
+    // The hero's actor in battles; here an actor that stands on a place.
+    struct Actor : BattleActor {
+        void collect(DrawList&) override { }
+        int32_t spread_height() const override { return 12; }
+    } actor;
+    BattlePlace place(300, -7, 20);
     EXPECT_EQ(box.centre_x(), 664);
     EXPECT_EQ(box.centre_y(), 240);
     type(box, std::string(20, 'a')); // 320 pixels wide
     EXPECT_EQ(box.centre_x(), 784 - 160);
+    EXPECT_EQ(box.placement.x(), 784 - 160);
+    EXPECT_EQ(box.placement.right(), 784 - 160 + 320);
+    EXPECT_EQ(box.placement.bottom(), 240 + 16);
 
-    box.expect(&anchor, &item);
-    anchor.point = { 300, -7, 20 };
-    anchor.spread = 12;
+    box.expect(&actor, &item);
+    actor.anchor_to(&place);
     EXPECT_EQ(box.centre_x(), 300);
     EXPECT_EQ(box.centre_y(), -3 - 20 - 12 + 440); // z / 2 truncates toward zero
-    anchor.has_point = false;
+    // An actor without a place stands at (0, 0, 0).
+    actor.anchor_to(nullptr);
     EXPECT_EQ(box.centre_x(), 0);
     EXPECT_EQ(box.centre_y(), 440 - 12);
     // The retype box is as wide as the text it guides to.
