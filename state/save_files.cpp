@@ -3,7 +3,7 @@
 #include "base/file_access.h"
 #include "base/seams.h"
 #include "state/hero_state.h"
-#include "world/world_table_sizes.h"
+#include "state/world_table_sizes.h"
 
 #include <cstdio>
 #include <vector>

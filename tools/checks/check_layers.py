@@ -45,8 +45,7 @@ BELOW["tools/storyconv"] = ["tools/mapconv", "tools/convert", "base"]
 # Such a header includes no header of the project, so it brings nothing else along.
 SHARED_HEADERS = {
     "tools/tableconv": {"learning/study_table_sizes.h"},
-    "tools/mapconv": {"world/world_table_sizes.h"},
-    "state": {"world/world_table_sizes.h"},
+    "tools/mapconv": {"state/world_table_sizes.h"},
 }
 
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.
