@@ -28,11 +28,7 @@ public:
     }
     bool escape_blocked() const override { return screen->current().escape_blocked != 0; }
     bool escape_allowed() const override { return screen->current().escape_allowed != 0; }
-    void warp_to_escape_point() override
-    {
-        const ArrivalRecord& point = screen->current().escape_point;
-        screen->schedule_warp(point.map, point.column, point.row, Direction::none);
-    }
+    void warp_to_escape_point() override { (void)screen->warp_to(screen->current().escape_point); }
     bool encounters_possible_here() const override { return ::encounters_possible_here(); }
     // The battle starts at the hero's next idle moment.
     void request_encounter() override { encounter_pending = 1; }

@@ -122,9 +122,9 @@ TEST(TableConverter, EditedRealTablesFail)
 {
     const struct {
         const char* table;
-        const char* from;
-        const char* to;
-        const char* message;
+        std::string from;
+        std::string to;
+        std::string message;
     } cases[] = {
         // A kanji listed twice breaks the character index and the lessons.
         { "kanji.tsv", "二\tニ", "一\tニ", "record 1 (一): the kanji is listed twice" },
@@ -135,15 +135,17 @@ TEST(TableConverter, EditedRealTablesFail)
             "record 5 (ｋａ): only the particle rows lack katakana" },
         // Row positions are fixed: the tips are assigned by position.
         { "kana_rows.tsv", "ｋａ\tka\t", "ｋａ\tkha\t", "record 5 (ｋａ): row 5 must be \"ka\"" },
+        // Every typed answer fits an answer box.
+        { "kanji.tsv", "\tone-radical\t", "\t" + std::string(64, 'o') + "\t",
+            "record 0 (一): other meaning \"" + std::string(64, 'o') + "\" is longer than 63 bytes" },
         // A recognition romaji must type its kana.
         { "hiragana_recognition.tsv", "の\tno", "の\tnu",
             "record 0 (0): romaji \"nu\" does not type its kana" },
-        // A hinted word accepts its one reading only.
-        { "regular_words.tsv", "\tone person\t\t\tone-person\t", "\tone person\t\tイチニン\tone-person\t",
-            "record 0 (一人): only the unhinted tables list other readings" },
-        // Every other reading of an unhinted compound is an answer that must type.
-        { "unhinted_regular_words.tsv", "\tイチバ\t", "\tイチバ|ヵ\t",
-            "(市場): other reading has kana the romaji table cannot type" },
+        // Every other reading of a word, hinted or not, is an answer that must type.
+        { "unhinted_regular_words.tsv", "\tアス|ミョウニチ\t", "\tアス|ヵ\t",
+            "(明日): other reading has kana the romaji table cannot type" },
+        { "single_kanji_words.tsv", "\tダ|ダク\t", "\tダ|ダヵ\t",
+            "(抱く): other reading has kana the romaji table cannot type" },
         // Item names are the study logs' keys; a blank would split a log line.
         { "verb_forms.tsv", "せよ\tし\tナゲロ", "せよ\tし\tナゲ ロ",
             "item name \"せよ+し+ナゲ ロ\" of deck verbform is empty or has a blank" },
