@@ -164,20 +164,21 @@ void PlayerGauge::draw_at(int x, int y) const
     }
 }
 
+// The arrows point the way of their keys, so they are never mirrored.
 void PlayerGauge::draw_left_hint(int x, int y) const
 {
-    draw_entry(left_hint_entry, mirrored, x - width_of(left_hint_entry) / 2 - hint_offset,
+    draw_entry(left_hint_entry, false, x - width_of(left_hint_entry) / 2 - hint_offset,
         y - height_of(left_hint_entry) / 2);
 }
 
 void PlayerGauge::draw_right_hint(int x, int y) const
 {
-    draw_entry(right_hint_entry, mirrored, x + hint_offset - width_of(right_hint_entry) / 2,
+    draw_entry(right_hint_entry, false, x + hint_offset - width_of(right_hint_entry) / 2,
         y - height_of(right_hint_entry) / 2);
 }
 
 void PlayerGauge::draw_up_hint(int x, int y) const
 {
-    draw_entry(up_hint_entry, mirrored, x - width_of(up_hint_entry) / 2,
+    draw_entry(up_hint_entry, false, x - width_of(up_hint_entry) / 2,
         y - height_of(up_hint_entry) / 2 - hint_offset);
 }
