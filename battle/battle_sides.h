@@ -58,7 +58,7 @@ public:
     explicit SupportGroup(SupportKind kind);
 
     // A free slot joins with the group's next entry; true when one joined.
-    bool add_one();
+    [[nodiscard]] bool add_one();
     // Group 1: a flagged item of source c; group 2: the next due question of c, else of d,
     // else a review question of c; group 3: any question of e.
     QuestionEntry* take_entry();
@@ -75,7 +75,7 @@ private:
 class ClashGroup : public SlotGroup<ClashSlime, 14> {
 public:
     // A free slot joins with a random hand, or with none half of the time.
-    bool add_clash_slime();
+    [[nodiscard]] bool add_clash_slime();
 };
 
 // Side 2: the four support groups.

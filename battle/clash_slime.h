@@ -107,10 +107,10 @@ private:
 class ClashSlime : public SlimeParticipant {
 public:
     QuestionLink& question_link() override { return clash_link_; }
-    bool become_target() override { return !is_busy() && come_forward(); }
+    [[nodiscard]] bool become_target() override { return !is_busy() && come_forward(); }
     int32_t priority(int) const override { return -100; }
     // An actor pictured by the hand; false when none could be placed.
-    bool join_with_move(ClashHand move);
+    [[nodiscard]] bool join_with_move(ClashHand move);
 
     ClashHand move() const { return move_; }
     ClashQuestionLink& clash_link() { return clash_link_; }

@@ -46,14 +46,14 @@ public:
     virtual void attack_and_drop(int32_t amount);
     virtual void react_wrong_and_drop();
     // Comes forward as the hero's target; false when the slime or the hero is busy.
-    virtual bool become_target();
+    [[nodiscard]] virtual bool become_target();
     virtual int32_t priority(int kind) const;
     // The health a wrong answer costs.
     virtual int32_t wrong_damage() { return 0; }
     virtual ReviewRecord* review_record() { return nullptr; }
     // An actor of the stage in the entry's look (its look key, kind key, tag and the slime
     // type); false when none could be placed.
-    virtual bool take_actor(const QuestionEntry& entry);
+    [[nodiscard]] virtual bool take_actor(const QuestionEntry& entry);
     virtual int32_t gold_reward() const { return 0; }
     virtual int32_t experience_reward() const { return 0; }
 
@@ -64,9 +64,9 @@ public:
 
 protected:
     // What every join does: the entry in both links, the type, and an actor.
-    bool join_with_entry(QuestionEntry* entry, int32_t type);
+    [[nodiscard]] bool join_with_entry(QuestionEntry* entry, int32_t type);
     // The hero takes the slime as his target and it comes forward.
-    bool come_forward();
+    [[nodiscard]] bool come_forward();
     bool set_actor(ReactingActor* actor);
     void release_actor();
 
@@ -97,7 +97,7 @@ public:
     int32_t experience_reward() const override;
 
     // order: the spawn order; the base value of its priority is -order.
-    bool join(QuestionEntry* entry, int32_t order, int32_t type);
+    [[nodiscard]] bool join(QuestionEntry* entry, int32_t order, int32_t type);
     void call_echo();
     void check_echo();
 
@@ -118,9 +118,9 @@ public:
     int32_t priority(int kind) const override;
     int32_t wrong_damage() override { return 1; }
     ReviewRecord* review_record() override;
-    bool take_actor(const QuestionEntry& entry) override;
+    [[nodiscard]] bool take_actor(const QuestionEntry& entry) override;
 
-    bool join_as_echo(QuestionSlime& parent);
+    [[nodiscard]] bool join_as_echo(QuestionSlime& parent);
     QuestionSlime* parent() const;
     ListLink<BattleParticipant>& echo_link() { return echo_link_; }
 
@@ -138,10 +138,10 @@ public:
     int32_t priority(int kind) const override;
     int32_t wrong_damage() override { return 1; }
     ReviewRecord* review_record() override { return &record_; }
-    bool take_actor(const QuestionEntry& entry) override;
+    [[nodiscard]] bool take_actor(const QuestionEntry& entry) override;
 
-    bool join(QuestionEntry* entry, int32_t order, int32_t type);
-    bool join_from_deck(QuestionEntry* entry) { return join(entry, 0, 0); }
+    [[nodiscard]] bool join(QuestionEntry* entry, int32_t order, int32_t type);
+    [[nodiscard]] bool join_from_deck(QuestionEntry* entry) { return join(entry, 0, 0); }
 
     void set_kind(SupportKind kind) { kind_ = kind; }
 
@@ -163,7 +163,7 @@ public:
     void grant_reward() override;
     int32_t experience_reward() const override { return 1; }
 
-    bool join(QuestionEntry* entry, int32_t order, int32_t type);
+    [[nodiscard]] bool join(QuestionEntry* entry, int32_t order, int32_t type);
     int32_t attack_power() const;
 
 private:
