@@ -425,4 +425,33 @@ TEST_F(BattleModelTest, APhaseAdvancesOnlyWhenTheBatchesAreDoneAndTheQuestionsWa
     EXPECT_EQ(question_side().extra_batch_2, nullptr);
 }
 
+// A question answered right twice through its echoes comes back once its 840-tick wait has
+// nearly run out: before that a fresh question is faced first, after it the review.
+TEST_F(BattleModelTest, AReviewIsPreferredOnceItsWaitRunsOut)
+{
+    struct Case {
+        int32_t ticks;
+        bool review_first;
+    };
+    const Case cases[] = { { 0, false }, { 720, false }, { 721, true }, { 1000, true } };
+    for (const Case& c : cases) {
+        items.clear();
+        batch.clear();
+        make_items(2);
+        begin(50);
+        spawn_questions(2);
+        auto& reviewed = static_cast<QuestionSlime&>(*question_side().nth_active(0));
+        auto& fresh = static_cast<QuestionSlime&>(*question_side().nth_active(1));
+        ASSERT_TRUE(tick_until([&] { return !reviewed.is_busy() && !fresh.is_busy(); }, 500));
+        reviewed.review_record()->reset(30);
+        fresh.review_record()->reset(29);
+        reviewed.review_record()->asked();
+        reviewed.review_record()->wrong();
+        reviewed.review_record()->right();
+        reviewed.review_record()->right();
+        reviewed.review_record()->ticks = c.ticks;
+        EXPECT_EQ(model().pick_target(), c.review_first ? &reviewed : &fresh) << c.ticks << " ticks";
+    }
+}
+
 } // namespace
