@@ -19,8 +19,8 @@ namespace {
 
 constexpr int reading_right = 784;
 
-// A katakana reading as hiragana: the lead byte 0xA5 becomes 0xA4, except for ヴ, ヵ and ヶ,
-// which have no hiragana of their own and stay.
+} // namespace
+
 std::string hiragana_of(const char* katakana)
 {
     std::string text = katakana ? katakana : "";
@@ -38,8 +38,6 @@ std::string hiragana_of(const char* katakana)
     return text;
 }
 
-} // namespace
-
 int framed_text_width(const char* text)
 {
     int width = 0;
@@ -56,12 +54,25 @@ int framed_text_width(const char* text)
     return width;
 }
 
+FramedBox framed_line_box(const char* text)
+{
+    const int n = std::min(euc_char_count(text), framed_line_most_cells);
+    return { (framed_line_most_cells - n) * 16, n, 1 };
+}
+
 void draw_framed_line(const char* text, int y)
 {
     if (!text)
         return;
-    const int n = euc_char_count(text);
-    draw_framed_text(current_frame_style, &text, 1, (47 - n) * 16, y, n, 1);
+    const FramedBox box = framed_line_box(text);
+    draw_framed_text(current_frame_style, &text, 1, box.x, y, box.cells, box.rows);
+}
+
+FramedBox framed_lines_box(const char* first, const char* second)
+{
+    const int rows = second && second[0] != 0 ? 2 : 1;
+    const int width = std::max(framed_text_width(first), rows == 2 ? framed_text_width(second) : 0);
+    return { framed_box_text_right - width, (width + 15) / 16, rows };
 }
 
 int draw_framed_lines(const char* first, const char* second, int top)
@@ -69,13 +80,16 @@ int draw_framed_lines(const char* first, const char* second, int top)
     if (!first)
         return -1;
     const char* lines[2] = { first, second };
-    const int count = second && second[0] != 0 ? 2 : 1;
-    const int width = std::max(framed_text_width(first), count == 2 ? framed_text_width(second) : 0);
-    const int n = (width + 15) / 16;
-    const int x = framed_box_text_right - width;
-    draw_tile_frame(current_frame_style, n + 2, count + 2, x, top);
-    draw_text_block(current_frame_style, lines, count, x + 16, top + 16, n, count);
-    return x;
+    const FramedBox box = framed_lines_box(first, second);
+    draw_tile_frame(current_frame_style, box.cells + 2, box.rows + 2, box.x, top);
+    draw_text_block(current_frame_style, lines, box.rows, box.x + 16, top + 16, box.cells, box.rows);
+    return box.x;
+}
+
+int reading_start_x(const char* reading, int x)
+{
+    const int width = balloon_text_height(reading);
+    return x + width > reading_right ? reading_right - width : x;
 }
 
 void draw_reading_as_hiragana(const char* katakana, int x, int y)
@@ -83,8 +97,7 @@ void draw_reading_as_hiragana(const char* katakana, int x, int y)
     if (!katakana)
         return;
     const std::string hiragana = hiragana_of(katakana);
-    const int width = balloon_text_height(hiragana.c_str());
-    int gx = x + width > reading_right ? reading_right - width : x;
+    int gx = reading_start_x(hiragana.c_str(), x);
     walk_text(
         hiragana.c_str(),
         [&](const char* character) {
@@ -96,15 +109,18 @@ void draw_reading_as_hiragana(const char* katakana, int x, int y)
 
 BoxTop box_top(AnswerBox& box) { return { box.centre_x(), box.centre_y() - box.height() }; }
 
+int centred_line_left(const char* text, int x, int right_limit)
+{
+    const int n = euc_char_count(text);
+    const int left = x - 8 * n;
+    return right_limit > 0 && left + 16 * n > right_limit ? right_limit - 16 * n : left;
+}
+
 void draw_centred_line(const char* text, int x, int line_y, int right_limit)
 {
-    if (!text)
-        return;
-    const int n = euc_char_count(text);
-    int left = x - 8 * n;
-    if (right_limit > 0 && left + 16 * n > right_limit)
-        left = right_limit - 16 * n;
-    draw_outlined_text(text_font, left, line_y, text, question_line_colour);
+    if (text)
+        draw_outlined_text(
+            text_font, centred_line_left(text, x, right_limit), line_y, text, question_line_colour);
 }
 
 void draw_kana_strips(const char* hiragana, const char* katakana, int x, int base)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class AnswerBox;
 
@@ -10,6 +11,7 @@ class AnswerBox;
 // Right edges the boxes and lines keep to.
 constexpr int framed_box_text_right = 752;
 constexpr int grammar_line_right = 784;
+constexpr int fill_line_right = 784;
 constexpr int kana_intro_line_right = 792;
 constexpr uint32_t question_line_colour = 0xFFFFFFFF;
 
@@ -17,17 +19,38 @@ constexpr uint32_t question_line_colour = 0xFFFFFFFF;
 // the proportional width of the byte.
 int framed_text_width(const char* text);
 
-// One framed line of n cells (its characters, a two-byte one counting once) ending at the
-// right of the frame: left corner at (47 - n) x 16, top at y. Nothing for a null text.
+// Where a framed box stands: its left corner cell at x, n text cells across and the given
+// number of text rows.
+struct FramedBox {
+    int x = 0;
+    int cells = 0;
+    int rows = 0;
+};
+
+// The most cells a framed line has: with more its left edge would leave the frame, so a longer
+// text is cut.
+constexpr int framed_line_most_cells = 47;
+
+// One framed line of n cells (its characters, a two-byte one counting once) whose frame ends
+// at 784: left corner at (47 - n) x 16.
+FramedBox framed_line_box(const char* text);
+// Draws that box at top y. Nothing for a null text.
 void draw_framed_line(const char* text, int y);
 
 // One or two proportional lines (the second only when it is not empty) in a frame whose
-// text ends at 752: top row at top, text from top + 16. Returns the frame's left x, or -1
-// when nothing was drawn.
+// text ends at 752: n cells for the wider line, left corner at 752 less its width.
+FramedBox framed_lines_box(const char* first, const char* second);
+// Draws that box with its top row at top and the text from top + 16. Returns the frame's left
+// x, or -1 when nothing was drawn (no first line).
 int draw_framed_lines(const char* first, const char* second, int top);
 
-// A reading in 24-pixel glyphs from (x, y), 24 apart and 6 per space, pulled left so that
-// it ends by 784; katakana are shown as hiragana.
+// A katakana reading as hiragana: the lead byte 0xA5 becomes 0xA4, except for ヴ, ヵ and ヶ,
+// which have no hiragana of their own and stay.
+std::string hiragana_of(const char* katakana);
+// Where a reading of 24-pixel glyphs (24 apart, 6 per space) starts that should start at x:
+// pulled left so that it ends by 784.
+int reading_start_x(const char* reading, int x);
+// The reading drawn as hiragana from there, at y.
 void draw_reading_as_hiragana(const char* katakana, int x, int y);
 
 // The box's place: its x, and its top (its y less its height).
@@ -37,8 +60,10 @@ struct BoxTop {
 };
 BoxTop box_top(AnswerBox& box);
 
-// A line of outlined cells, 16 pixels a character, centred on x at line_y; when right_limit is
-// above 0 and the line would pass it, it ends there instead.
+// The left of a line of outlined cells, 16 pixels a character (a two-byte one counting once),
+// centred on x; when right_limit is above 0 and the line would pass it, it ends there instead.
+int centred_line_left(const char* text, int x, int right_limit);
+// Draws that line at line_y.
 void draw_centred_line(const char* text, int x, int line_y, int right_limit);
 
 // The hiragana and katakana of a kana row in strips 1 and 3, the katakana standing on

@@ -253,8 +253,9 @@ void EnglishFillScreen::take_texts(StudyItem* item)
 void EnglishFillScreen::draw_accepted()
 {
     if (AnswerBox* box = current_answer_box()) {
+        // Pulled in like the grammar lines: some words would run off the frame's right edge.
         const BoxTop place = box_top(*box);
-        draw_centred_line(english, place.x, place.top - 20, 0);
+        draw_centred_line(english, place.x, place.top - 20, fill_line_right);
     }
 }
 
