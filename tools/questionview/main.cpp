@@ -288,8 +288,11 @@ int main(int argc, char** argv)
         = [](TrainerScreen& screen) -> std::string { return screen.item() ? screen.item()->answer() : ""; };
     show("27_kana_sound_right", entry_of(sounds, 2), "",
         [&](TrainerScreen& s) { type(s, answer_of(s).c_str()); });
-    show("28_katakana_fill_right", entry_of(katakana_fill, 3), "",
-        [&](TrainerScreen& s) { type(s, "aaisukuri-mu"); });
+    show("28_katakana_fill_right", entry_of(katakana_fill, 3), "", [&](TrainerScreen& s) {
+        char romaji[64] = {};
+        (void)kana_to_romaji(answer_of(s).c_str(), romaji, sizeof romaji);
+        type(s, romaji);
+    });
     show("29_hiragana_fill_right", entry_of(hiragana_fill, 0), "ou");
     show("30_kana_intro_right", entry_of(intro, 20), "",
         [&](TrainerScreen& s) { type(s, answer_of(s).c_str()); });
