@@ -63,7 +63,7 @@ struct WordRecord {
     const char* hint2; // bracketed part or ""; null in the unhinted tables
     const char* meaning;
     const char* meaning2; // bracketed addition or ""
-    TextList other_readings; // katakana; only the two unhinted tables fill it
+    TextList other_readings; // katakana: the word's other common readings (hinted: of the hint's meaning)
     const char* keyword; // expected English answer, "-" between words
     TextList accepted_keywords; // the keyword first
     int64_t kanji_index; // position of the last-learned kanji of the word

@@ -52,13 +52,18 @@ struct HeroState {
     static constexpr int outfit_word = 43; // 0 to 2
     static constexpr int first_toolbag_word = 44; // 16 item ids, 0 = empty
     static constexpr int toolbag_size = 16;
-    static constexpr int stewpot_word = 71;
+    static constexpr int stage_4_word = 69; // story words that feed StoryStage
+    static constexpr int stewpot_word = 71; // the stewpot was used since the last long rest
+    static constexpr int stage_5_word = 74;
     static constexpr int chronolabe_jump_word = 76; // world key chosen for the next edge crossing, 0 = none
     static constexpr int first_world_key_word = 77; // 16 world keys, non-zero = held
     static constexpr int world_key_count = 16;
     static constexpr int first_statue_word = 93;
+    static constexpr int stage_7_word = 99;
+    static constexpr int story_end_word = 100; // set by the closing rest: StoryStage 8
     static constexpr int suggestion_accuracy_word = 101; // percent, 10 to 70
-    static constexpr int first_spell_word = 102;
+    static constexpr int first_spell_word = 102; // spells 1 to 7, non-zero = learned
+    static constexpr int spell_count = 7;
     static constexpr int first_transient_word = 123; // 123 to 511: this session only
     static constexpr int last_transient_word = 511;
     static constexpr int first_container_flag_word = 512; // 256 `container_flags`
@@ -89,6 +94,47 @@ struct HeroState {
     void set_chronolabe_jump(int32_t key) { words[chronolabe_jump_word] = key; }
     // Whether world key k (1 to 16) is held.
     bool holds_world_key(int k) const { return words[first_world_key_word + k - 1] != 0; }
+
+    // Health and its maximum are compared unsigned.
+    uint32_t health() const { return static_cast<uint32_t>(words[health_word]); }
+    void set_health(uint32_t health) { words[health_word] = static_cast<int32_t>(health); }
+    uint32_t maximum_health() const { return static_cast<uint32_t>(words[maximum_health_word]); }
+    void set_maximum_health(uint32_t maximum) { words[maximum_health_word] = static_cast<int32_t>(maximum); }
+    uint32_t experience() const { return static_cast<uint32_t>(words[experience_word]); }
+    int32_t weapon() const { return words[weapon_word]; }
+    int32_t outfit() const { return words[outfit_word]; }
+    int32_t errand_stage() const { return words[errand_stage_word]; }
+    int32_t repel_ticks() const { return words[repel_word]; }
+    void set_repel_ticks(int32_t ticks) { words[repel_word] = ticks; }
+    int32_t meals() const { return words[meals_word]; }
+    bool stewpot_used() const { return words[stewpot_word] != 0; }
+    void set_stewpot_used(bool used) { words[stewpot_word] = used ? 1 : 0; }
+    int32_t suggestion_accuracy() const { return words[suggestion_accuracy_word]; }
+
+    // The rest record: the game time (low 32 bits of game_now), the kind and the place.
+    uint32_t rest_time() const { return static_cast<uint32_t>(words[rest_time_word]); }
+    void set_rest_time(uint32_t time) { words[rest_time_word] = static_cast<int32_t>(time); }
+    RestKind rest_kind() const { return static_cast<RestKind>(words[rest_kind_word]); }
+    void set_rest_kind(RestKind kind) { words[rest_kind_word] = static_cast<int32_t>(kind); }
+    int32_t rest_map() const { return words[rest_map_word]; }
+    int32_t rest_column() const { return words[rest_column_word]; }
+    int32_t rest_row() const { return words[rest_row_word]; }
+    void set_rest_place(int32_t map, int32_t column, int32_t row)
+    {
+        words[rest_map_word] = map;
+        words[rest_column_word] = column;
+        words[rest_row_word] = row;
+    }
+    void set_entry_tile(int32_t column, int32_t row)
+    {
+        words[entry_column_word] = column;
+        words[entry_row_word] = row;
+    }
+
+    // Container flag f (0 to 255) of the story content; 0 once its object is used up.
+    int32_t container_flag(int f) const { return words[first_container_flag_word + f]; }
+    void set_container_flag(int f, int32_t value) { words[first_container_flag_word + f] = value; }
+    bool story_word_set(int index) const { return words[index] != 0; }
 };
 
 // The hero state of the running game.
@@ -101,7 +147,55 @@ void clear_hero_state();
 void new_hero_state();
 // Words 123 to 511 := 0; they hold state that is not carried from one session to the next.
 void clear_transient_hero_words();
-// Word 101, compared unsigned: 0 becomes 30, 1 to 9 become 10, above 70 becomes 70.
+// The storyless hero: no save number, a new hero state, health 50, the quit item selected.
+void new_storyless_hero();
+// The storyless hero of the forest: health 250, the toolbag (with the quit item and the slime
+// shaker in it) and fifteen potions, the quit item selected.
+void new_storyless_hero_with_kit();
+
+// The boat is owned and lies on map 0 at tile (4, 5), facing right.
+void place_boat();
+bool boat_is_on_map(int map);
+
+// Gold := min(gold + amount, gold cap), unsigned.
+void add_gold_capped(uint32_t amount);
+// Takes at most `amount` gold (all of it when less is carried) into the lost-gold store of two
+// chests, each holding up to 99999; beyond both the gold is lost. While the hero holds exactly
+// 10000 gold without a boat, amounts up to 9999 take nothing. Returns the gold taken.
+uint32_t take_gold(uint32_t amount);
+// A long rest allows new meals and a new serving of the stewpot.
+void clear_meal_flags();
+
+// The wanted item and amount of the home errand at the current errand stage; 0 past the last.
+int errand_item();
+int errand_amount();
+
+// The story progress 0 to 8 and the cave stage 0 to 7 (the highest spell learned).
+int story_stage();
+int cave_stage();
+
+// World keys: only key 1 exists, kept in word 77.
+int has_world_key(int key);
+void give_world_key(int key);
+
+// Which of the eight walking sets the hero shows (by outfit and weapon), and which of the boat's
+// three (by outfit): 0 for outfit 2 with weapon 3, 1 outfit 2, 2 to 4 outfit 1 with weapon 1, 2,
+// other, 5 to 7 any other outfit with weapon 1, 2, other; the boat 0 outfit 2, 1 outfit 1, 2 other.
+int hero_sprite_set();
+int boat_sprite_set();
+
+// The answer-suggestion accuracy (word 101): the chance in percent that an answer box's first
+// suggestion is the true answer.
+int suggestion_accuracy();
+// A draw of 1 to 100 at most the accuracy, compared unsigned.
+bool roll_suggestion_right();
+// Word 101 := word 101 + delta, then kept within 10 to 70 (a computed value is never 0).
+void adjust_suggestion_accuracy(int delta);
+void raise_suggestion_accuracy_5();
+void raise_suggestion_accuracy_1();
+void lower_suggestion_accuracy_5();
+void lower_suggestion_accuracy_40();
+// Word 101 of a loaded save, compared unsigned: 0 becomes 30, 1 to 9 become 10, above 70 becomes 70.
 void validate_suggestion_accuracy();
 
 // The rest record's time and kind: word 10 := the game time (low 32 bits), word 11 := kind.

@@ -3,6 +3,7 @@
 #include "base/file_access.h"
 #include "base/seams.h"
 #include "state/hero_state.h"
+#include "state/world_table_sizes.h"
 
 #include <cstdio>
 #include <vector>
@@ -39,6 +40,22 @@ void repair_index_words()
     clamp_word(HeroState::weapon_word, 0, 3);
     clamp_word(HeroState::outfit_word, 0, 2);
     clamp_word(HeroState::chronolabe_jump_word, 0, HeroState::world_key_count);
+}
+
+bool world_has_map(int32_t number)
+{
+    for (const MapSize& size : world_map_sizes)
+        if (size.number == number)
+            return true;
+    return false;
+}
+
+// A rest place on a map the world does not have cannot be woken at: the hero wakes in his own
+// bed, where a new game starts.
+void repair_rest_place()
+{
+    if (!world_has_map(hero_state.rest_map()))
+        hero_state.set_rest_place(new_game_place.map, new_game_place.column, new_game_place.row);
 }
 
 bool write_hero_state(const std::string& path)
@@ -93,6 +110,7 @@ bool load_hero_state(int number)
     clear_transient_hero_words();
     validate_suggestion_accuracy();
     repair_index_words();
+    repair_rest_place();
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "state/world_table_sizes.h"
 #include "world/tile.h"
-#include "world/world_table_sizes.h"
 
 #include <cstdint>
 

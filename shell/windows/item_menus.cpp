@@ -2,8 +2,8 @@
 
 #include "shell/windows/item_boxes.h"
 #include "shell/windows/system_menu.h"
-#include "shell/windows/world_operations.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
 #include "state/item_table.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ void ItemWordMenu::fill(int n)
 {
     entry_count = row_count;
     selection = std::clamp(n, 0, row_count - 1);
-    world_compact_inventory();
+    compact_inventory();
     for (int row = 0; row < row_count; ++row)
         row_names[row] = item_name(item_at(row));
     entries = row_names;
@@ -77,7 +77,7 @@ void DropToolList::on_choice(int row)
     if (row >= 0 && row < row_count)
         hero_state.set_word(first_word + row, 0);
     fill(row);
-    world_drop_selected_tool_if_gone();
+    drop_selected_tool_if_gone();
 }
 
 ToolMenu::ToolMenu()

@@ -4,8 +4,8 @@
 #include "shell/windows/framed_text.h"
 #include "shell/windows/item_boxes.h"
 #include "shell/windows/message_box.h"
-#include "shell/windows/world_operations.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
 #include "state/item_table.h"
 
 #include <algorithm>
@@ -26,12 +26,12 @@ bool buy_item(Screen* shop, int item, int price)
         too_poor.open_over(shop);
         return false;
     }
-    if (!world_has_room_for(item)) {
+    if (!has_room_for(item)) {
         no_room.open_over(shop);
         return false;
     }
     hero_state.set_gold(hero_state.gold() - static_cast<uint32_t>(price));
-    world_add_item(item);
+    add_item(item);
     return true;
 }
 
@@ -63,7 +63,7 @@ void ShopScreen::fill()
     for (int row = 0; row < entry_count; ++row)
         entry_texts[row] = row_text(row);
     entries = entry_texts;
-    world_compact_inventory();
+    compact_inventory();
     rows = max_rows;
     columns = width();
     x = 16;

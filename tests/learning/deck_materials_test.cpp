@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -126,26 +128,49 @@ TEST_F(DeckMaterialsTest, KanjiDecksFindTheirKanjiByNameAndCharacter)
     EXPECT_EQ(readings.identity(), &readings.item_index());
 }
 
-// Shown without a hint, a compound accepts every reading the language commonly
-// uses for it: 市場 is シジョウ (a market, the stock market) and イチバ (a market place).
-TEST_F(DeckMaterialsTest, UnhintedCompoundsAcceptEveryCommonReading)
+// A word shown without a hint accepts every reading the language commonly uses
+// for it (明日 is アシタ, アス and ミョウニチ); a word shown with its meaning as a
+// hint accepts the common readings that mean what the hint says (抱く "hold in
+// one's arms" is イダク and ダク, 今日 "today" キョウ and コンニチ).
+TEST_F(DeckMaterialsTest, WordReadingDecksAcceptTheWordsOtherCommonReadings)
 {
-    UnhintedRegularReadingDeck deck;
-    const StudyItem* market = deck.find_by_name(euc("市場=シジョウ").c_str());
-    ASSERT_NE(market, nullptr);
-    EXPECT_EQ(market->grade_answer(euc("シジョウ").c_str()), AnswerGrade::perfect);
-    EXPECT_EQ(market->grade_answer(euc("イチバ").c_str()), AnswerGrade::list_a);
-    EXPECT_TRUE(is_miss_grade(market->grade_answer(euc("ウリバ").c_str())));
+    const struct {
+        const char* id;
+        std::unique_ptr<Deck> deck;
+        const char* name;
+        std::vector<const char*> accepted; // beside the asked reading
+        const char* missed;
+    } cases[] = {
+        { "nhcomprd", std::make_unique<UnhintedRegularReadingDeck>(), "明日=アシタ", { "アス", "ミョウニチ" },
+            "キョウ" },
+        { "nhspecrd", std::make_unique<UnhintedSpecialReadingDeck>(), "獣=ケダモノ", { "ケモノ" }, "ジュウ" },
+        { "compread", std::make_unique<RegularReadingDeck>(), "今日=キョウ", { "コンニチ" }, "コンジツ" },
+        { "specread", std::make_unique<SpecialReadingDeck>(), "抱く=イダ", { "イダク", "ダ", "ダク" },
+            "ウダク" },
+        { "specread", std::make_unique<SpecialReadingDeck>(), "埋める=ウズ", { "ウ", "ウメル" }, "イケル" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StudyItem* item = c.deck->item_index().find_by_name(euc(c.name).c_str());
+        ASSERT_NE(item, nullptr);
+        EXPECT_STREQ(item->deck_id(), c.id);
+        const std::string asked = euc(std::strchr(c.name, '=') + 1);
+        EXPECT_EQ(item->grade_answer(asked.c_str()), AnswerGrade::perfect);
+        for (const char* reading : c.accepted)
+            EXPECT_EQ(item->grade_answer(euc(reading).c_str()), AnswerGrade::list_a) << reading;
+        EXPECT_TRUE(is_miss_grade(item->grade_answer(euc(c.missed).c_str())));
 
-    int with_others = 0;
-    for (int i = 0; i < deck.item_index().count(); ++i) {
-        const auto* item = static_cast<const WordKanjiReadingItem*>(deck.item_index().item_at(i));
-        const TextList& others = item->record()->other_readings;
-        with_others += others.count > 0;
-        for (int j = 0; j < others.count; ++j)
-            EXPECT_TRUE(is_right_grade(item->grade_answer(others.texts[j]))) << item->name();
+        // Every other reading a record lists is an accepted answer of its item.
+        int with_others = 0;
+        for (int i = 0; i < c.deck->item_index().count(); ++i) {
+            const auto* word = static_cast<const WordKanjiReadingItem*>(c.deck->item_index().item_at(i));
+            const TextList& others = word->record()->other_readings;
+            with_others += others.count > 0;
+            for (int j = 0; j < others.count; ++j)
+                EXPECT_TRUE(is_right_grade(word->grade_answer(others.texts[j]))) << word->name();
+        }
+        EXPECT_GT(with_others, 0);
     }
-    EXPECT_GT(with_others, 0);
 }
 
 TEST_F(DeckMaterialsTest, KanaRecognitionDecksHoldBasicThenVoicedKana)
@@ -211,5 +236,4 @@ TEST_F(DeckMaterialsTest, WordDecksAcceptEveryItemWithOrWithoutTheKanjiProvider)
     EXPECT_NE(filtered.pick_review_item(), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
-
 }

@@ -124,12 +124,38 @@ TEST_F(SaveFiles, LoadingRepairsWhatTheFileCannotBeTrustedWith)
         { HeroState::errand_stage_word, 8, 0 },
         { HeroState::boat_facing_word, 5, 0 },
         { HeroState::chronolabe_jump_word, 17, 0 },
+        { HeroState::rest_map_word, 155, 155 }, // maps the world has
+        { HeroState::rest_map_word, 0, 0 },
+        { HeroState::rest_map_word, 81, 9 }, // a gap among the map numbers: the hero's own bed
+        { HeroState::rest_map_word, 156, 9 },
+        { HeroState::rest_map_word, -1, 9 },
+        { HeroState::rest_map_word, INT32_MIN, 9 },
     };
     for (const Case& c : cases) {
         write_save("savestate0001.qm", { { HeroState::suggestion_accuracy_word, 30 }, { c.word, c.stored } });
         ASSERT_TRUE(load_hero_state(1));
         EXPECT_EQ(hero_state.word(c.word), c.loaded) << c.word << " = " << c.stored;
     }
+}
+
+TEST_F(SaveFiles, ARestPlaceOnAMapTheWorldLacksBecomesTheHerosBed)
+{
+    write_save("savestate0001.qm",
+        { { HeroState::rest_map_word, 86 }, { HeroState::rest_column_word, 30 },
+            { HeroState::rest_row_word, 40 }, { HeroState::rest_kind_word, 2 } });
+    ASSERT_TRUE(load_hero_state(1));
+    EXPECT_EQ(hero_state.rest_map(), 9);
+    EXPECT_EQ(hero_state.rest_column(), 4);
+    EXPECT_EQ(hero_state.rest_row(), 3);
+    EXPECT_EQ(hero_state.rest_kind(), RestKind::inn) << "the kind keeps its waking rules";
+
+    write_save("savestate0001.qm",
+        { { HeroState::rest_map_word, 39 }, { HeroState::rest_column_word, 4 },
+            { HeroState::rest_row_word, 5 } });
+    ASSERT_TRUE(load_hero_state(1));
+    EXPECT_EQ(hero_state.rest_map(), 39);
+    EXPECT_EQ(hero_state.rest_column(), 4);
+    EXPECT_EQ(hero_state.rest_row(), 5);
 }
 
 TEST_F(SaveFiles, ASaveOfTheWrongSizeIsNotUsed)

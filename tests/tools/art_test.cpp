@@ -20,7 +20,7 @@ namespace {
 
 const std::string art_folder = std::string(QM_SOURCE_DIR) + "/tools/wadbuild/art";
 
-// A scratch art folder: the palette and the font file, each replaceable.
+// A scratch art folder: the palette and the font files, each replaceable.
 struct ScratchArt {
     std::string folder;
     ScratchArt()
@@ -29,10 +29,11 @@ struct ScratchArt {
         folder = mkdtemp(name);
         write("palette.txt", "# colours\n. clear 00000000\nK outline 1a1424\nr red e83c3c80\n");
         write("font.txt", "");
+        write("prop_font.txt", "");
     }
     ~ScratchArt()
     {
-        for (const char* file : { "palette.txt", "font.txt" })
+        for (const char* file : { "palette.txt", "font.txt", "prop_font.txt" })
             remove((folder + "/" + file).c_str());
         rmdir(folder.c_str());
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -105,6 +106,58 @@ TEST_F(BuiltFiles, FontEntriesHoldEveryCharacter)
             EXPECT_GT(width, 0u) << c;
         }
     }
+}
+
+TEST_F(BuiltFiles, ProportionalLettersAreNarrowAndKeepTheirInkInsideTheirWidths)
+{
+    const std::vector<uint8_t> prop = entry_bytes(interface_file, 1);
+    ASSERT_EQ(prop.size(), 8704u);
+    // Word 0 of a character is its width, words 1 to 16 its rows (bit 31 leftmost).
+    const auto word = [&prop](int c, int i) {
+        const uint8_t* p = &prop[static_cast<size_t>(68 * c + 4 * i)];
+        return static_cast<uint32_t>(p[0] | p[1] << 8 | p[2] << 16) | static_cast<uint32_t>(p[3]) << 24;
+    };
+    const auto width = [&word](int c) { return word(c, 0); };
+
+    // Lower-case text takes 7 to 8 pixels a letter, spacing included; each letter is as
+    // wide as its shape.
+    uint32_t lower_case = 0;
+    for (int c = 'a'; c <= 'z'; ++c)
+        lower_case += width(c);
+    EXPECT_GE(lower_case, 7u * 26);
+    EXPECT_LE(lower_case, 8u * 26);
+    for (const int narrow : { 'i', 'l', '.', ',' })
+        EXPECT_LT(width(narrow), width('n')) << static_cast<char>(narrow);
+    for (const int wide : { 'm', 'w', 'M', 'W' })
+        EXPECT_GT(width(wide), width('n')) << static_cast<char>(wide);
+
+    int cap_top = -1, cap_bottom = -1;
+    for (int c = 0; c < 128; ++c) {
+        // Ink stays left of the last column, the one pixel that keeps letters apart.
+        const uint32_t w = std::min(width(c), 32u);
+        const uint32_t ink_columns = w >= 2 ? ~0u << (33 - w) : 0;
+        int top = -1, bottom = -1;
+        for (int r = 0; r < 16; ++r) {
+            const uint32_t row = word(c, 1 + r);
+            EXPECT_EQ(row & ~ink_columns, 0u) << "code " << c << " row " << r << " width " << w;
+            if (row) {
+                top = top < 0 ? r : top;
+                bottom = r;
+            }
+        }
+        // Rows 0 and 15 stay clear, so that lines 16 pixels apart never touch.
+        EXPECT_TRUE(top != 0 && bottom != 15) << "code " << c;
+        // Capitals and digits all stand in the same rows.
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            if (cap_top < 0) {
+                cap_top = top;
+                cap_bottom = bottom;
+            }
+            EXPECT_EQ(top, cap_top) << static_cast<char>(c);
+            EXPECT_EQ(bottom, cap_bottom) << static_cast<char>(c);
+        }
+    }
+    EXPECT_GE(cap_bottom - cap_top + 1, 10);
 }
 
 struct SheetRule {

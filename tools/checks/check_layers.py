@@ -38,13 +38,13 @@ BELOW["tools/tableconv"] = ["tools/convert", "base"]
 BELOW["tools/mapconv"] = ["tools/convert", "base"]
 BELOW["tools/storyconv"] = ["tools/mapconv", "tools/convert", "base"]
 
-# Single headers of the game's constants that a tool may take from a library it may not
-# use otherwise: the table and map converters check their files against the sizes the game
-# reads.
+# Single headers of the game's constants that a tool or a lower library may take from a
+# library it may not use otherwise: the table and map converters check their files against the
+# sizes the game reads, and loading a save checks its rest map against the maps the world has.
 # Such a header includes no header of the project, so it brings nothing else along.
 SHARED_HEADERS = {
     "tools/tableconv": {"learning/study_table_sizes.h"},
-    "tools/mapconv": {"world/world_table_sizes.h"},
+    "tools/mapconv": {"state/world_table_sizes.h"},
 }
 
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.

@@ -1,7 +1,7 @@
 #include "tools/mapconv/world_check.h"
 
+#include "state/world_table_sizes.h"
 #include "tools/convert/table_schema.h"
-#include "world/world_table_sizes.h"
 
 #include <algorithm>
 #include <cstdio>

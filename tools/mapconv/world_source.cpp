@@ -1,6 +1,6 @@
 #include "tools/mapconv/world_source.h"
 
-#include "world/world_table_sizes.h"
+#include "state/world_table_sizes.h"
 
 #include <cstdio>
 

@@ -475,8 +475,8 @@ private:
     }
 
     std::string word_table(const TableSchema& schema, const char* object, bool hinted,
-        bool other_readings_allowed, const StudyTableSize& size, const char* reading_deck,
-        const char* meaning_deck, std::vector<int64_t>* indexes = nullptr)
+        const StudyTableSize& size, const char* reading_deck, const char* meaning_deck,
+        std::vector<int64_t>* indexes = nullptr)
     {
         TextTable table;
         if (!load(schema, table))
@@ -500,8 +500,6 @@ private:
             const auto& other_readings = r.list("other readings");
             for (const auto& reading : other_readings)
                 check_kana_answer(r, reading, "other reading");
-            if (!other_readings_allowed && !other_readings.empty())
-                r.fail("only the unhinted tables list other readings");
             const bool no_hint = r.is_null("hint") || r.is_null("hint 2");
             if (hinted && no_hint)
                 r.fail("a hinted table needs both hint fields");
@@ -534,15 +532,16 @@ private:
     std::string word_tables()
     {
         std::string out = header("the word table files") + "namespace {\n\n";
-        out += word_table(special_word_schema, "SpecialWordTable", true, false, special_word_table_size,
-            "specread", "specmean");
+        // Every word table may list other readings: shown without a hint, a word accepts every reading
+        // the language commonly uses for it; shown with one, those that mean what the hint says.
+        out += word_table(
+            special_word_schema, "SpecialWordTable", true, special_word_table_size, "specread", "specmean");
         std::vector<int64_t> indexes;
-        out += word_table(unhinted_special_word_schema, "UnhintedSpecialWordTable", false, true,
+        out += word_table(unhinted_special_word_schema, "UnhintedSpecialWordTable", false,
             unhinted_special_word_table_size, "nhspecrd", nullptr, &indexes);
-        out += word_table(regular_word_schema, "RegularWordTable", true, false, regular_word_table_size,
-            "compread", "compmean");
-        // Shown without a hint, a compound accepts every reading the language commonly uses for it.
-        out += word_table(unhinted_regular_word_schema, "UnhintedRegularWordTable", false, true,
+        out += word_table(
+            regular_word_schema, "RegularWordTable", true, regular_word_table_size, "compread", "compmean");
+        out += word_table(unhinted_regular_word_schema, "UnhintedRegularWordTable", false,
             unhinted_regular_word_table_size, "nhcomprd", nullptr);
         check_level_starts(indexes);
         return out + "} // namespace\n";

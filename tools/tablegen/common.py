@@ -117,7 +117,7 @@ def shown_senses(entry):
         glosses = [g for g in sense["glosses"] if g.strip() and not offensive(g)]
         if not glosses or (out and names_something(glosses[0])):
             continue
-        out.append({"glosses": glosses, "tags": sense["tags"]})
+        out.append(dict(sense, glosses=glosses))
     return out
 
 # ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 """Derives the kanji table, its lessons and the four word tables plus the word
 reading table from KANJIDIC, EDICT and an IDS decomposition file."""
 import re
-from collections import defaultdict
+from collections import defaultdict, namedtuple
 
 import common
 from common import (KANA_OK, hira_to_kata, kata_to_hira, is_hiragana, is_jis0208, keyword_of, english_ok, ascii_only,
@@ -112,9 +112,33 @@ def parse_edict(path):
                 current["glosses"].append(text.strip())
             if not senses:
                 continue
+            mark_affix_senses(senses)
             entries.append({"word": word, "reading": reading, "senses": senses, "common": common,
                             "pos": senses[0]["tags"]})
     return entries
+
+# Word classes of a word used only after or before another: suffix, prefix,
+# noun used as a suffix or prefix, counter.
+AFFIX_POS = {"suf", "pref", "n-suf", "n-pref", "ctr"}
+# Word classes of a word that stands alone beside an affix use: noun, pronoun,
+# numeral. Other classes beside an affix tell how the affixed word inflects
+# (難い にくい (suf,adj-i), 的 (suf,adj-na)).
+WORD_POS = re.compile(r"^(n|n-adv|n-t|n-pr|pn|num)$")
+OTHER_POS = re.compile(r"^(adj-\w+|adv|adv-to|exp|int|conj|aux|aux-v|aux-adj|cop|prt|unc|v[1-5]\S*|vi|vt|vs|vs-\w|vk|vz"
+                       r"|vn|vr|v-unspec)$")
+
+def mark_affix_senses(senses):
+    """Sets "affix" on each sense: true when its word classes make it a
+    suffix, prefix or counter and no word of its own (的 (suf,adj-na), 人 にん
+    (ctr); not 上 うえ (n,adj-no,n-adv,n-suf)). A sense that names no word
+    class has the classes of the sense before it."""
+    affix = False
+    for sense in senses:
+        pos = [p for t in sense["tags"] for p in t.split(",")
+               if p in AFFIX_POS or WORD_POS.match(p) or OTHER_POS.match(p)]
+        if pos:
+            affix = any(p in AFFIX_POS for p in pos) and not any(WORD_POS.match(p) for p in pos)
+        sense["affix"] = affix
 
 def ids_components(ids_path):
     table = {}
@@ -517,22 +541,34 @@ def kanji_word_reading(e, position):
         return None
     return w, r, split[0], split[1]
 
-def is_affix(e):
-    return any(t in ("suf", "pref") for t in e["senses"][0]["tags"])
+def affix_only(e):
+    """A reading used only as a prefix, suffix or counter (家 け, 人 にん)."""
+    return all(sense["affix"] for sense in e["senses"])
+
+# A common reading of a spelling: the reading of its kanji part and of the
+# whole word in katakana, and the keywords of what it means as a word.
+CommonReading = namedtuple("CommonReading", "part whole meanings")
 
 def common_readings(edict, position):
     """Every reading EDICT marks common for each spelling, those usually
-    written in kana included, as (kanji-part reading, whole-word reading) in
-    katakana. Readings of the spelling as a prefix or suffix are left out."""
+    written in kana included, as CommonReading records. Readings used only as
+    a prefix, suffix or counter are left out, and their meanings count only
+    where the reading stands as a word."""
     out = defaultdict(list)
     for e in edict:
-        if not e["common"] or is_affix(e):
+        if not e["common"] or affix_only(e):
             continue
         got = kanji_word_reading(e, position)
-        if got:
-            pair = (hira_to_kata(got[3]), hira_to_kata(got[1]))
-            if pair not in out[got[0]]:
-                out[got[0]].append(pair)
+        if not got:
+            continue
+        part, whole = hira_to_kata(got[3]), hira_to_kata(got[1])
+        meanings = {keyword_of(clean_gloss(g)) for sense in shown_senses(e) if not sense["affix"]
+                    for g in sense["glosses"]} - {None}
+        known = next((r for r in out[got[0]] if (r.part, r.whole) == (part, whole)), None)
+        if known:
+            known.meanings.update(meanings)
+        else:
+            out[got[0]].append(CommonReading(part, whole, meanings))
     return out
 
 def phrase_use(edict, words):
@@ -613,29 +649,90 @@ def word_candidates(edict, position, meaning_overrides=None):
                     "meaning": meaning})
     return out
 
-def take_banded(pool, bands):
+def take_banded(pool, bands, must=None):
     """Picks from pool (already in preference order) the given number of words
-    per kanji-index band [low, high); returns them sorted by kanji index."""
+    per kanji-index band [low, high); returns them sorted by kanji index. A
+    word for which must(w) holds that finds no place stops the generator."""
     chosen = []
     for low, high, need in bands:
         band = [w for w in pool if low <= w["index"] < high]
         if len(band) < need:
             raise SystemExit(f"band {low}..{high}: {len(band)} words, need {need}")
+        left = [w["word"] for w in band[need:] if must and must(w)]
+        if left:
+            raise SystemExit(f"band {low}..{high} ({need} words) has no room for the first words " + " ".join(left))
         chosen += band[:need]
     return sorted(chosen, key=lambda w: (w["index"], w["rank"]))
+
+# ---------------------------------------------------------------------------
+# Core words: the words a learner meets first
+
+FIRST, CORE, NOT_CORE = 0, 1, 2
+
+def parse_core_words(data):
+    """{word: (level, reading or None)} of the hand-kept core list: FIRST for
+    the words of "first", CORE for those of "core". An entry is a word, or a
+    word with the reading meant in brackets (今日[きょう])."""
+    out = {}
+    for level, key in ((FIRST, "first"), (CORE, "core")):
+        for line in data.get(key, []):
+            for item in line.split():
+                m = re.fullmatch(r"([^\[\]]+)(?:\[([ぁ-ゖ]+)\])?", item)
+                if not m:
+                    raise SystemExit(f"core word {item!r} is neither a word nor a word[reading]")
+                if m.group(1) in out:
+                    raise SystemExit(f"core word {m.group(1)} is listed twice")
+                out[m.group(1)] = (level, m.group(2))
+    return out
+
+def core_level(w, core):
+    """The core level of a candidate: NOT_CORE for words outside the list and
+    for the other readings of a word listed with its reading."""
+    got = core.get(w["word"])
+    if not got or (got[1] and got[1] != w["reading"]):
+        return NOT_CORE
+    return got[0]
+
+def preference(core, use):
+    """The order in which words take their band: the first words a learner
+    meets, then the rest of the core words, then the others; each by how much
+    the language uses the word, then shorter words first within EDICT order."""
+    def key(w):
+        return (core_level(w, core), -use[w["word"]], len(w["word"]), w["rank"])
+    return key
+
+def check_core_words(core, cands):
+    """Every core word must be a candidate, so that the list holds no word the
+    tables cannot take (one written in kana, of a kanji outside the table, not
+    marked common)."""
+    words = {w["word"] for w in cands}
+    pairs = {(w["word"], w["reading"]) for w in cands}
+    unknown = [w + (f"[{r}]" if r else "") for w, (_, r) in core.items()
+               if (r and (w, r) not in pairs) or (not r and w not in words)]
+    if unknown:
+        raise SystemExit("core words that are no common word of the table's kanji: " + " ".join(unknown))
 
 # Later senses about sex are left out of the joined meanings.
 SEXUAL_GLOSS = re.compile(r"\b(sex|sexual|rape)\b", re.I)
 
-def other_readings_of(w, readings):
+def other_readings_of(w, readings, meaning=None):
     """The word's other common readings, each as the reading of its kanji part
-    and, where okurigana follows, of the whole word."""
+    and, where okurigana follows, of the whole word. Given the keyword of the
+    meaning a hint shows, only the readings that EDICT gives that meaning."""
     out = []
-    for part, whole in readings.get(w["word"], []):
-        for r in (part, whole):
+    for other in readings.get(w["word"], []):
+        if meaning is not None and meaning not in other.meanings:
+            continue
+        for r in (other.part, other.whole):
             if r not in (w["kata_part"], w["kata_whole"]) and r not in out:
                 out.append(r)
     return out
+
+def hinted_record(w, readings):
+    """A word shown with its meaning as a hint: it accepts the other common
+    readings that mean what the hint says (抱く いだく and だく: hold in one's
+    arms)."""
+    return word_record(w, True, other_readings_of(w, readings, w["meaning"][2]))
 
 def word_record(w, hinted, other_readings=()):
     gloss, raw, kw, accepted = w["meaning"]
@@ -678,46 +775,50 @@ def first_per_word(pool, better=None):
             out.append(min(group, key=better) if better else group[0])
     return out
 
-def word_tables(order, kanjidic, edict, main, meaning_overrides=None):
+def word_tables(order, kanjidic, edict, main, meaning_overrides=None, core=None):
     position = {k: i for i, k in enumerate(order)}
     cands = word_candidates(edict, position, meaning_overrides)
+    core = core or {}
+    check_core_words(core, cands)
     readings = common_readings(edict, position)
     use = word_use(edict, {w["word"] for w in cands})
-    # Preference: the words the language uses most, then shorter words first
-    # within EDICT order.
-    def pref(w):
-        return (-use[w["word"]], len(w["word"]), w["rank"])
+    pref = preference(core, use)
+
+    def first(w):
+        return core_level(w, core) == FIRST
 
     # Special words: one kanji (+ okurigana) read other than its main reading.
     special = [w for w in cands if len(w["head"]) == 1 and w["kata_part"] != main.get(w["head"])]
     special.sort(key=pref)
     uniq = first_per_word(special)
-    hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)])
+    hinted_special = take_banded(uniq, [(0, 206, 193), (206, 10**6, 1414 - 193)], first)
     # nhspecrd level starts: 1, 99, 220, 346, 477, 603, 707, 798, 1385.
     unhinted_bands = [(0, 1, 1), (1, 101, 98), (101, 206, 86), (206, 251, 35), (251, 401, 126),
                       (401, 551, 131), (551, 701, 126), (701, 851, 104), (851, 1001, 91),
                       (1001, 10**6, 587)]
-    unhinted_special = take_banded(uniq, unhinted_bands)
-    special_rows = [word_record(w, True) for w in hinted_special]
+    unhinted_special = take_banded(uniq, unhinted_bands, first)
+    special_rows = [hinted_record(w, readings) for w in hinted_special]
     # Shown without a hint, the word accepts every common reading.
     unhinted_rows = [word_record(w, False, other_readings_of(w, readings)) for w in unhinted_special]
 
-    # Regular words: compounds of two or more kanji, read the way the language
-    # uses most where a compound has several common readings.
+    # Regular words: compounds of two or more kanji, read as the core list
+    # names, else the way the language uses most where a compound has several
+    # common readings.
     regular = [w for w in cands if w["word"] == w["head"] and len(w["word"]) >= 2 and "々" not in w["word"][0]]
     regular.sort(key=pref)
     reading_use = phrase_use(edict, [(w["word"], w["reading"]) for w in regular if len(readings[w["word"]]) > 1])
-    runiq = first_per_word(regular, lambda w: (-reading_use[(w["word"], w["reading"])], w["rank"]))
-    regular_rows = [word_record(w, True) for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)])]
+    runiq = first_per_word(regular, lambda w: (core_level(w, core), -reading_use[(w["word"], w["reading"])], w["rank"]))
+    regular_rows = [hinted_record(w, readings)
+                    for w in take_banded(runiq, [(0, 206, 38), (206, 10**6, 1363)], first)]
     # Shown without a hint, a compound accepts every common reading too
     # (今日: キョウ and コンニチ).
     unhinted_regular_rows = [word_record(w, False, other_readings_of(w, readings)) for w in
-                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)])]
+                             take_banded(runiq, [(0, 206, 38), (206, 10**6, 1361)], first)]
 
     # Word readings: every common kanji word, each accepting the word's other
     # common readings.
     reading_pool = sorted(cands, key=pref)
-    picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)])
+    picked = take_banded(reading_pool, [(0, 206, 540), (206, 10**6, 6071 - 540)], first)
     reading_rows = []
     for w in picked:
         reading_rows.append({"word": w["word"], "kata": w["kata_part"], "whole": w["kata_whole"],

@@ -69,7 +69,8 @@ def main():
 
     main_readings = {r["kanji"]: r["main"] for r in records}
     special, unhinted_special, regular, unhinted_regular, readings, examples = kanji_words.word_tables(
-        order, kanjidic, edict, main_readings, load_json("word_meaning_overrides.json"))
+        order, kanjidic, edict, main_readings, load_json("word_meaning_overrides.json"),
+        kanji_words.parse_core_words(load_json("core_words.json")))
     kanji_words.add_example_lines(records, regular + special + examples)
     write_table(out, "kanji.tsv", [
         "KanjiTable: one kanji per line, in teaching order. " + EDRDG,

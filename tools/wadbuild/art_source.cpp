@@ -9,7 +9,7 @@ Palette palette;
 std::map<std::string, std::vector<TextPicture>> files;
 std::string faults;
 
-const char* const art_files[] = { "font.txt" };
+const char* const art_files[] = { "font.txt", "prop_font.txt" };
 
 bool parse_hex(const std::string& text, uint32_t& colour)
 {

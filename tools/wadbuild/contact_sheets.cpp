@@ -103,6 +103,33 @@ void label(Canvas& c, int x, int y, const std::string& text, uint32_t colour)
     }
 }
 
+// The proportional font of entry 1 of "qmd.wad": per character a width and 16 rows.
+std::vector<uint8_t> prop_font;
+
+uint32_t prop_word(size_t at)
+{
+    return static_cast<uint32_t>(prop_font[at] | prop_font[at + 1] << 8 | prop_font[at + 2] << 16)
+        | static_cast<uint32_t>(prop_font[at + 3]) << 24;
+}
+
+int prop_width(char ch)
+{
+    return prop_font.size() < 128 * 68 ? 0 : static_cast<int>(std::min(prop_word(68u * (ch & 127u)), 32u));
+}
+
+// Draws text in the proportional font.
+void prop_label(Canvas& c, int x, int y, const std::string& text, uint32_t colour)
+{
+    for (const char ch : text) {
+        const int width = prop_width(ch);
+        for (int row = 0; row < 16; ++row)
+            for (int column = 0; column < width; ++column)
+                if (prop_word(68u * (ch & 127u) + 4 + 4 * static_cast<size_t>(row)) & (0x80000000u >> column))
+                    c.set(x + column, y + row, colour);
+        x += width;
+    }
+}
+
 struct Tile {
     std::string caption;
     std::vector<Canvas> frames;
@@ -350,6 +377,30 @@ int main(int argument_count, char** arguments)
             label(fonts, 0, row * 20, line, 0xFFFCFCF4);
         }
         interface_tiles.push_back({ "0 ASCII font", { fonts } });
+    }
+    if (!entry(interface_file, 1, prop_font))
+        return 1;
+    {
+        // The characters on bands of alternating shades that show their widths, then running
+        // text; 256 pixels wide, so that the sheet shows it at full size.
+        Canvas fonts(256, 20 * 7);
+        int x = 0;
+        for (int c = 32; c < 127; ++c) {
+            const int row = (c - 32) / 24;
+            if ((c - 32) % 24 == 0)
+                x = 0;
+            const int width = prop_width(static_cast<char>(c));
+            for (int y = 0; y < 16; ++y)
+                for (int column = 0; column < width; ++column)
+                    fonts.set(x + column, row * 20 + y, c % 2 ? 0xFF383850 : 0xFF505070);
+            prop_label(fonts, x, row * 20, std::string(1, static_cast<char>(c)), 0xFFFCFCF4);
+            x += width;
+        }
+        const char* const lines[]
+            = { "The quick brown fox jumps over", "the lazy dog. Reinforcement", "Intensity: 1234567890" };
+        for (int i = 0; i < 3; ++i)
+            prop_label(fonts, 0, 80 + 20 * i, lines[i], 0xFFFCFCF4);
+        interface_tiles.push_back({ "1 proportional font", { fonts } });
     }
     if (!tiles_of(interface_file, 4, 34, interface_tiles, "qmd.wad"))
         return 1;

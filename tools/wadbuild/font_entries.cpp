@@ -1,18 +1,25 @@
 #include "tools/wadbuild/font_entries.h"
 #include "base/little_endian.h"
-
-#include <algorithm>
-
 #include "tools/wadbuild/art_source.h"
 
-#include <algorithm>
+namespace {
+
+// The ASCII code a font picture is named for: "space" or the character itself; -1 for others.
+int picture_code(const TextPicture& picture)
+{
+    if (picture.name == "space")
+        return ' ';
+    return picture.name.size() == 1 && picture.name[0] > 0 ? picture.name[0] : -1;
+}
+
+}
 
 std::vector<std::vector<uint8_t>> latin_glyphs16()
 {
     std::vector<std::vector<uint8_t>> glyphs(128, std::vector<uint8_t>(16 * 16, 0));
     for (const TextPicture& picture : art_pictures("font.txt")) {
-        const int code = picture.name == "space" ? ' ' : picture.name.size() == 1 ? picture.name[0] : -1;
-        if (code < 0 || code > 127 || picture.width() != 8 || picture.height() != 8)
+        const int code = picture_code(picture);
+        if (code < 0 || picture.width() != 8 || picture.height() != 8)
             continue;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
@@ -36,30 +43,25 @@ std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& g
     return out;
 }
 
-std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16)
+std::vector<uint8_t> prop_font_entry()
 {
+    uint32_t widths[128] = {};
+    uint32_t rows[128][16] = {};
+    for (const TextPicture& picture : art_pictures("prop_font.txt")) {
+        const int code = picture_code(picture);
+        if (code < 0 || picture.height() != 16 || picture.width() < 1 || picture.width() > 31)
+            continue;
+        widths[code] = static_cast<uint32_t>(picture.width() + 1);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.rows[static_cast<size_t>(y)][static_cast<size_t>(x)] != '.')
+                    rows[code][y] |= 0x80000000u >> x;
+    }
     std::vector<uint8_t> out;
     for (int c = 0; c < 128; ++c) {
-        int left = 16, right = -1;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                if (glyphs16[c][y * 16 + x]) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        uint32_t width = 0;
-        if (c == ' ')
-            width = 8;
-        else if (right >= left)
-            width = static_cast<uint32_t>(right - left + 3);
-        put_u32(out, width);
-        for (int y = 0; y < 16; ++y) {
-            uint32_t row = 0;
-            for (int x = left; x <= right; ++x)
-                if (glyphs16[c][y * 16 + x])
-                    row |= 0x80000000u >> (x - left);
+        put_u32(out, widths[c]);
+        for (const uint32_t row : rows[c])
             put_u32(out, row);
-        }
     }
     return out;
 }

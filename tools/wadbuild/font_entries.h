@@ -16,9 +16,11 @@ std::vector<std::vector<uint8_t>> latin_glyphs16();
 // whose bit 15 is the leftmost pixel.
 std::vector<uint8_t> ascii_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16);
 
-// Proportional font: per character a 32-bit width and 16 rows of 32 bits, bit
-// 31 leftmost; the width is the glyph's ink and two pixels of spacing.
-std::vector<uint8_t> prop_font_entry(const std::vector<std::vector<uint8_t>>& glyphs16);
+// Proportional font, drawn in "prop_font.txt": per character a 32-bit width and
+// 16 rows of 32 bits, bit 31 leftmost. The width is the picture's and one
+// pixel of spacing; codes without a picture of 16 rows and 1 to 31 columns
+// have width 0.
+std::vector<uint8_t> prop_font_entry();
 
 // Glyph records: the 16-bit code (little-endian) and size rows of size / 8
 // bytes, bit 7 leftmost.

@@ -76,7 +76,7 @@ int main(int argument_count, char** arguments)
     const std::vector<std::vector<uint8_t>> latin = latin_glyphs16();
     std::vector<std::vector<uint8_t>> interface_entries;
     interface_entries.push_back(ascii_font_entry(latin));
-    interface_entries.push_back(prop_font_entry(latin));
+    interface_entries.push_back(prop_font_entry());
     interface_entries.push_back(glyph_table_entry(glyphs16, 16));
     interface_entries.push_back(glyph_table_entry(glyphs48, 48));
     for (auto& picture : interface_pictures())

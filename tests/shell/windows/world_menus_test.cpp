@@ -5,6 +5,7 @@
 #include "shell/windows/system_menu.h"
 #include "shell/windows/world_operations.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
 #include "state/item_table.h"
 
 #include "tests/shell/windows/window_fixture.h"
@@ -17,38 +18,12 @@ namespace {
 
 using namespace window_fixture;
 
-// Stands in for the running world: it closes the gaps of the lists, keeps or lacks room, and
-// records what it is asked.
+// Stands in for the running world: the map and the hero's facing.
 class FakeWorld : public WorldOperations {
 public:
-    void compact_inventory() override
-    {
-        ++compactions;
-        for (int first : { HeroState::first_inventory_word, HeroState::first_toolbag_word }) {
-            int32_t* words = hero_state.words + first;
-            std::stable_partition(words, words + 16, [](int32_t item) { return item != 0; });
-        }
-    }
-    bool has_room_for(int) override { return room; }
-    void add_item(int item) override { added.push_back(item); }
-    void drop_selected_tool_if_gone() override
-    {
-        ++drop_checks;
-        const int32_t tool = hero_state.selected_tool();
-        bool carried = false;
-        for (int slot = 0; slot < 16; ++slot)
-            carried
-                = carried || hero_state.inventory_item(slot) == tool || hero_state.toolbag_item(slot) == tool;
-        if (!carried)
-            hero_state.set_selected_tool(0);
-    }
     int current_map() const override { return map; }
     Direction hero_facing() const override { return facing; }
 
-    bool room = true;
-    std::vector<int> added;
-    int compactions = 0;
-    int drop_checks = 0;
     int map = 0;
     Direction facing = Direction::down;
 };
@@ -148,11 +123,9 @@ TEST_F(WorldMenusTest, TheToolMenuEquipsAndDropsToolsOfTheToolbag)
     keys("DE");
     EXPECT_EQ(hero_state.toolbag_item(1), 23);
     EXPECT_EQ(current_screen, &tool_menu.drop_tool_list) << "nothing is shown";
-    const int compactions = world.compactions;
     keys("DE");
     EXPECT_EQ(hero_state.toolbag_item(2), 0);
     EXPECT_EQ(hero_state.selected_tool(), 0);
-    EXPECT_EQ(world.compactions, compactions + 1);
     EXPECT_EQ(tool_menu.drop_tool_list.selection, 2);
     EXPECT_EQ(std::string(tool_menu.drop_tool_list.entries[2]), "");
     keys("X");
@@ -170,7 +143,7 @@ TEST_F(WorldMenusTest, ItemListsShowTheNamesOfTheirWordsAndTheSelectedDescriptio
     world_menu.open_over(&below);
     keys("DDE");
     EquipItemList& list = world_menu.equip_item_list;
-    EXPECT_EQ(world.compactions, 1) << "every opening compacts the lists";
+    EXPECT_EQ(hero_state.inventory_item(0), 1) << "every opening compacts the lists";
     EXPECT_EQ(list.entry_count, 16);
     EXPECT_EQ(list.x, 470);
     EXPECT_EQ(list.y, 60);
@@ -319,7 +292,6 @@ TEST_F(WorldMenusTest, ShopRowsShowEachGoodWithItsPriceThenExit)
     EXPECT_EQ(shop.x, 16);
     EXPECT_EQ(shop.y, 80);
     EXPECT_EQ(shop.columns, 26);
-    EXPECT_EQ(world.compactions, 1);
     keys("DDE");
     EXPECT_EQ(current_screen, &below) << "Exit closes the shop";
 }
@@ -346,14 +318,15 @@ TEST_F(WorldMenusTest, BuyingTakesTheGoldAndAddsTheGoodOrRefusesWithAMessage)
         new_hero_state();
         hero_state.set_gold(c.gold);
         hero_state.words[HeroState::boat_owned_word] = c.boat;
-        world.room = c.room;
-        world.added.clear();
+        if (!c.room)
+            for (int slot = 0; slot < 16; ++slot)
+                hero_state.set_inventory_item(slot, 12);
         Shop shop;
         shop.open_over(&below);
         keys("E");
         EXPECT_EQ(message(), c.message) << c.what;
         EXPECT_EQ(hero_state.gold(), c.gold_after) << c.what;
-        EXPECT_EQ(world.added, *c.message ? std::vector<int> {} : std::vector<int> { 1 }) << c.what;
+        EXPECT_EQ(item_count(1), *c.message ? 0 : 1) << c.what;
         if (*c.message) {
             EXPECT_EQ(static_cast<const ModalScreen*>(current_screen)->parent, &shop);
             keys(" ");

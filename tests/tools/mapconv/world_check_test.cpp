@@ -1,9 +1,9 @@
 // The map converter's checks, run over the real map files with one file changed at a time:
 // every broken rule must be reported with the file and line that break it.
 
+#include "state/world_table_sizes.h"
 #include "tools/mapconv/world_check.h"
 #include "tools/mapconv/world_source.h"
-#include "world/world_table_sizes.h"
 
 #include <gtest/gtest.h>
 

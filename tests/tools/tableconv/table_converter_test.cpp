@@ -138,12 +138,11 @@ TEST(TableConverter, EditedRealTablesFail)
         // A recognition romaji must type its kana.
         { "hiragana_recognition.tsv", "の\tno", "の\tnu",
             "record 0 (0): romaji \"nu\" does not type its kana" },
-        // A hinted word accepts its one reading only.
-        { "regular_words.tsv", "\tone person\t\t\tone-person\t", "\tone person\t\tイチニン\tone-person\t",
-            "record 0 (一人): only the unhinted tables list other readings" },
-        // Every other reading of an unhinted compound is an answer that must type.
-        { "unhinted_regular_words.tsv", "\tイチバ\t", "\tイチバ|ヵ\t",
-            "(市場): other reading has kana the romaji table cannot type" },
+        // Every other reading of a word, hinted or not, is an answer that must type.
+        { "unhinted_regular_words.tsv", "\tアス|ミョウニチ\t", "\tアス|ヵ\t",
+            "(明日): other reading has kana the romaji table cannot type" },
+        { "single_kanji_words.tsv", "\tダ|ダク\t", "\tダ|ダヵ\t",
+            "(抱く): other reading has kana the romaji table cannot type" },
         // Item names are the study logs' keys; a blank would split a log line.
         { "verb_forms.tsv", "せよ\tし\tナゲロ", "せよ\tし\tナゲ ロ",
             "item name \"せよ+し+ナゲ ロ\" of deck verbform is empty or has a blank" },

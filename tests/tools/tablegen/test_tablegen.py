@@ -3,6 +3,7 @@ import os
 import sys
 import tempfile
 import unittest
+from collections import defaultdict
 from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -150,21 +151,87 @@ class ShownMeaningTest(WithEnglish):
 
 
 class AcceptedReadingTest(WithEnglish):
+    def candidate(self, word, reading):
+        return next(c for c in kanji_words.word_candidates(EDICT, POSITION)
+                    if c["word"] == word and c["reading"] == reading)
+
     def test_every_common_reading_of_a_spelling_is_accepted(self):
         readings = kanji_words.common_readings(EDICT, POSITION)
-        # Usually written in kana (うち) counts; a suffix reading (け) does not.
-        self.assertEqual(readings["家"], [("イエ", "イエ"), ("ウチ", "ウチ")])
+        # Usually written in kana (うち) counts; readings used only as a suffix or counter (家 け, 人 じん and
+        # にん, 難い にくい that inflects as an adjective) do not, nor does a prefix sense of a reading that is
+        # also a word (数 すう: several).
+        cases = [("家", [("イエ", "イエ"), ("ウチ", "ウチ")]), ("人", [("ヒト", "ヒト")]),
+                 ("数", [("カズ", "カズ"), ("スウ", "スウ")]), ("難い", [("カタ", "カタイ")])]
+        for word, pairs in cases:
+            with self.subTest(word=word):
+                self.assertEqual([(r.part, r.whole) for r in readings[word]], pairs)
+        self.assertEqual(readings["数"][1].meanings, {"quantity", "amount", "number", "numeral", "figure"})
         cases = [("家", "いえ", ["ウチ"]), ("辛い", "からい", ["ツラ", "ツライ"]),
                  ("悪口", "わるくち", ["アッコウ", "ワルグチ"])]
-        cands = kanji_words.word_candidates(EDICT, POSITION)
         for word, reading, others in cases:
             with self.subTest(word=word):
-                w = next(c for c in cands if c["word"] == word and c["reading"] == reading)
+                w = self.candidate(word, reading)
                 self.assertEqual(kanji_words.other_readings_of(w, readings), others)
+
+    def test_a_hinted_word_accepts_the_readings_that_mean_what_the_hint_says(self):
+        readings = kanji_words.common_readings(EDICT, POSITION)
+        cases = [
+            # だく means "hold in one's arms" too; うだく is not common.
+            ("抱く", "いだく", ["ダ", "ダク"]),
+            # 数 すう is a word for "number" beside its prefix sense.
+            ("数", "かず", ["スウ"]),
+            # つらい is "painful", not "spicy".
+            ("辛い", "からい", []),
+            # 人 じん means "man" only as a suffix.
+            ("人", "ひと", []),
+        ]
+        for word, reading, others in cases:
+            with self.subTest(word=word):
+                self.assertEqual(kanji_words.hinted_record(self.candidate(word, reading), readings)["others"], others)
+        # A hint of another sense takes no reading that lacks it.
+        self.assertEqual(kanji_words.other_readings_of(self.candidate("抱く", "いだく"), readings, "harbour"), [])
 
     def test_a_compound_is_read_the_way_its_expressions_read_it(self):
         use = kanji_words.phrase_use(EDICT, [("悪口", r) for r in ("あっこう", "わるくち", "わるぐち")])
         self.assertEqual(max(("あっこう", "わるくち", "わるぐち"), key=lambda r: use[("悪口", r)]), "わるくち")
+
+
+class CoreWordTest(WithEnglish):
+    CORE = kanji_words.parse_core_words({"first": ["悪口[わるくち] 環状"], "core": ["家"]})
+
+    def test_core_words_take_their_band_before_words_used_more(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        use = defaultdict(int, {"豆": 50, "祭": 30, "悪口": 20})
+        ordered = [(w["word"], w["reading"]) for w in sorted(cands, key=kanji_words.preference(self.CORE, use))]
+        # The first words, then the rest of the core, then by use: あっこう is not the reading the list names.
+        self.assertEqual(ordered[:6], [("悪口", "わるくち"), ("環状", "かんじょう"), ("家", "いえ"), ("豆", "まめ"),
+                                       ("祭", "まつり"), ("悪口", "あっこう")])
+
+    def test_a_band_that_cannot_hold_its_first_words_stops_the_generator(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        pool = sorted(cands, key=kanji_words.preference(self.CORE, defaultdict(int)))
+
+        def first(w):
+            return kanji_words.core_level(w, self.CORE) == kanji_words.FIRST
+
+        self.assertEqual(len(kanji_words.take_banded(pool, [(0, 10**6, 2)], first)), 2)
+        with self.assertRaisesRegex(SystemExit, "first words 悪口"):
+            kanji_words.take_banded(pool, [(0, 10**6, 1)], first)
+
+    def test_the_list_holds_only_words_the_tables_can_take(self):
+        cands = kanji_words.word_candidates(EDICT, POSITION)
+        kanji_words.check_core_words(self.CORE, cands)
+        cases = [
+            ({"first": ["家[うち]"]}, "家\\[うち\\]"),  # usually written in kana
+            ({"first": ["家[け]"]}, "家\\[け\\]"),  # a suffix
+            ({"core": ["家 犬"]}, "犬"),  # not in the dictionary
+            ({"first": ["家"], "core": ["家"]}, "twice"),
+            ({"first": ["家[ie]"]}, "neither"),
+        ]
+        for data, message in cases:
+            with self.subTest(data=data):
+                with self.assertRaisesRegex(SystemExit, message):
+                    kanji_words.check_core_words(kanji_words.parse_core_words(data), cands)
 
 
 class VerbPromptTest(unittest.TestCase):

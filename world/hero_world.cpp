@@ -1,0 +1,3 @@
+#include "world/hero_world.h"
+
+HeroWorld* hero_world = nullptr;

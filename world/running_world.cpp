@@ -1,0 +1,78 @@
+#include "world/running_world.h"
+
+#include "shell/windows/item_menus.h"
+#include "shell/windows/world_operations.h"
+#include "state/inventory.h"
+#include "state/item_table.h"
+#include "world/hero_world.h"
+#include "world/items.h"
+#include "world/rest.h"
+#include "world/world_lists.h"
+#include "world/world_screen.h"
+
+namespace {
+
+// The world screen as the items, rests and menus see it.
+class RunningWorld final : public HeroWorld, public WorldOperations {
+public:
+    Screen* world_screen() override { return screen; }
+    int current_map() const override { return static_cast<int>(screen->current_map); }
+    int hero_column() const override { return static_cast<int>(screen->hero_column()); }
+    int hero_row() const override { return static_cast<int>(screen->hero_row()); }
+    Direction hero_facing() const override { return screen->hero_facing(); }
+    bool hero_aboard() const override { return screen->hero.boat != nullptr; }
+    uint32_t terrain_at(int column, int row) const override
+    {
+        return screen->current().tile_at(column, row).flags;
+    }
+    bool escape_blocked() const override { return screen->current().escape_blocked != 0; }
+    bool escape_allowed() const override { return screen->current().escape_allowed != 0; }
+    void warp_to_escape_point() override
+    {
+        const ArrivalRecord& point = screen->current().escape_point;
+        screen->schedule_warp(point.map, point.column, point.row, Direction::none);
+    }
+    // Battles do not start from the world yet: finds are lost and the slime shaker finds none.
+    bool encounters_possible_here() const override { return false; }
+    void request_encounter() override { }
+    void set_battle_reward(int, const char*) override { }
+    void nudge_objects_in_front() override { screen->nudge_objects_in_front(); }
+
+    WorldScreen* screen = nullptr;
+};
+
+RunningWorld running_world;
+
+void use_selected_tool(int32_t item) { (void)use_item(item); }
+
+const char* name_of_item(int32_t item) { return item_name(item); }
+
+}
+
+void attach_world_screen(WorldScreen& screen)
+{
+    running_world.screen = &screen;
+    hero_world = &running_world;
+    world_operations = &running_world;
+    connect_world_menu();
+    screen.in_game_menu = &world_menu;
+    screen.select_next_tool = select_next_tool;
+    screen.use_item = use_selected_tool;
+    screen.item_name = name_of_item;
+}
+
+void detach_world_screen()
+{
+    if (hero_world == &running_world)
+        hero_world = nullptr;
+    if (world_operations == &running_world)
+        world_operations = nullptr;
+    running_world.screen = nullptr;
+}
+
+bool resume_and_wake(WorldScreen& screen)
+{
+    const bool resumed = screen.resume();
+    wake_up();
+    return resumed;
+}
