@@ -11,8 +11,6 @@
 #include "learning/vocabulary_decks.h"
 #include "learning/word_decks.h"
 
-std::unique_ptr<StandInEncounterBuilder> stand_in_encounter_builder;
-
 namespace {
 
 // The only owner of the running game's book; study_record_book points at it.
@@ -35,10 +33,10 @@ Deck* create_deck(DeckKind kind, const KanjiProvider* provider, const SetUpMaker
     return built;
 }
 
-StandInEncounterBuilder* create_builder(EncounterBuilderClass builder_class, const SetUpMakers& makers)
+EncounterBuilder* create_builder(EncounterBuilderClass builder_class, const SetUpMakers& makers)
 {
-    stand_in_encounter_builder = makers.builder(builder_class);
-    return stand_in_encounter_builder.get();
+    encounter_builder = makers.builder(builder_class);
+    return encounter_builder.get();
 }
 
 void read_logs_into(StudyRecordBook& book, int32_t save_number, const std::vector<Deck*>& members)
@@ -108,13 +106,6 @@ std::unique_ptr<Deck> make_deck(DeckKind kind, const KanjiProvider* provider)
     return nullptr;
 }
 
-std::unique_ptr<StandInEncounterBuilder> make_encounter_builder(EncounterBuilderClass builder_class)
-{
-    if (builder_class == EncounterBuilderClass::none)
-        return nullptr;
-    return std::make_unique<StandInEncounterBuilder>(builder_class);
-}
-
 bool set_up_storyless_pattern(
     const StorylessSetUp& set_up, int32_t save_number, bool hard_mode, const SetUpMakers& makers)
 {
@@ -122,7 +113,7 @@ bool set_up_storyless_pattern(
     Deck* const question = create_deck(set_up.question_deck, nullptr, makers);
     Deck* const second = create_deck(set_up.second_deck, nullptr, makers);
     if (hard_mode && set_up.hard_mode_builder != EncounterBuilderClass::none) {
-        StandInEncounterBuilder* const builder = create_builder(set_up.hard_mode_builder, makers);
+        EncounterBuilder* const builder = create_builder(set_up.hard_mode_builder, makers);
         if (question)
             question->set_range_provider(builder);
     }
@@ -158,7 +149,7 @@ bool set_up_story_pattern(
         if (!create_deck(deck.kind, provider, makers))
             decks_built = false;
     }
-    StandInEncounterBuilder* const builder
+    EncounterBuilder* const builder
         = create_builder(hard_mode ? set_up.hard_mode_builder : set_up.builder, makers);
     if (!book || !decks_built || !builder)
         return false;
@@ -194,5 +185,5 @@ void tear_down_decks()
     session_book.reset();
     // Slot order destroys the word decks that ask the kanji keyword deck before it.
     current_decks.destroy_all();
-    stand_in_encounter_builder.reset();
+    encounter_builder.reset();
 }

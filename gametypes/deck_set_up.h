@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gametypes/stand_in_encounter_builder.h"
+#include "gametypes/encounter_builder_classes.h"
 #include "learning/current_decks.h"
 
 #include <array>
@@ -18,12 +18,11 @@ class KanjiProvider;
 // then fails.
 struct SetUpMakers {
     std::unique_ptr<Deck> (*deck)(DeckKind kind, const KanjiProvider* provider);
-    std::unique_ptr<StandInEncounterBuilder> (*builder)(EncounterBuilderClass builder_class);
+    std::unique_ptr<EncounterBuilder> (*builder)(EncounterBuilderClass builder_class);
 };
 
 // A new deck of the kind's class; the provider reaches only the kanji-gated word decks.
 std::unique_ptr<Deck> make_deck(DeckKind kind, const KanjiProvider* provider);
-std::unique_ptr<StandInEncounterBuilder> make_encounter_builder(EncounterBuilderClass builder_class);
 // The makers of the game: every deck and every builder is built.
 inline constexpr SetUpMakers game_makers = { make_deck, make_encounter_builder };
 

@@ -4,6 +4,7 @@
 #include "gametypes/game_type.h"
 #include "gametypes/opening_dialogue_window.h"
 #include "gametypes/session_stand_ins.h"
+#include "gametypes/trainers/keyboard_picture.h"
 #include "learning/study_history_import.h"
 #include "learning/study_log_files.h"
 #include "learning/study_registry.h"
@@ -69,7 +70,7 @@ void prepare_key_caps_once()
 {
     if (key_caps_prepared)
         return;
-    draw_stand_in_key_caps();
+    prepare_kana_keyboard();
     key_caps_prepared = true;
 }
 
@@ -93,7 +94,7 @@ void leave_session()
 void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRecord* record)
 {
     Screen* const caller = current_screen;
-    set_story_variant(0);
+    story_variant = 0;
     if (!load_world_data()) {
         tell_refusal(Refusal::world_file, caller);
         return;
@@ -150,7 +151,7 @@ void start_storyless_session(const StorylessGameType& game_type)
 void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& record)
 {
     Screen* const caller = current_screen;
-    set_story_variant(game_type.story_variant());
+    story_variant = game_type.story_variant();
     if (!load_world_data()) {
         tell_refusal(Refusal::world_file, caller);
         return;

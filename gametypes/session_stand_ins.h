@@ -12,8 +12,3 @@ void create_stand_in_battles();
 void create_stand_in_story_battles();
 // free_battles.
 void free_stand_in_battles();
-
-// Draws the key caps of the on-screen kana keyboard; until the keyboard exists there are no
-// caps to draw, and it only counts its calls.
-extern int stand_in_key_cap_drawings;
-void draw_stand_in_key_caps();

@@ -2,6 +2,8 @@
 // publishes, the failures that publish nothing, and the teardown that leaves no session global
 // behind.
 
+#include "battle/katakana_encounter_builder.h"
+#include "battle/story_encounter_builders.h"
 #include "gametypes/deck_set_up.h"
 #include "gametypes/game_type_registry.h"
 #include "gametypes/game_type_set_ups.h"
@@ -20,6 +22,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -160,6 +163,36 @@ std::vector<std::string> words(const char* text)
     return found;
 }
 
+// The class of a builder, by its type.
+B class_of(const EncounterBuilder* builder)
+{
+    if (!builder)
+        return B::none;
+    const std::type_info& type = typeid(*builder);
+    const std::pair<const std::type_info&, B> classes[] = {
+        { typeid(KatakanaEncounterBuilder), B::katakana },
+        { typeid(HardSpecialReadingsEncounterBuilder), B::hard_special_readings },
+        { typeid(HardRegularReadingsEncounterBuilder), B::hard_regular_readings },
+        { typeid(LanguageBasicsEncounterBuilder), B::language_basics },
+        { typeid(StandardWithKanaEncounterBuilder), B::standard_with_kana },
+        { typeid(KanjiFirstEncounterBuilder), B::kanji_first },
+        { typeid(StandardNoKanaEncounterBuilder), B::standard_no_kana },
+        { typeid(HardKanjiRecognitionEncounterBuilder), B::hard_kanji_recognition },
+        { typeid(BestGuessReadingsEncounterBuilder), B::best_guess_readings },
+        { typeid(HardKanjiReadingsEncounterBuilder), B::hard_kanji_readings },
+        { typeid(NoKanaEncounterBuilder), B::no_kana },
+        { typeid(KanaBeforeKanjiEncounterBuilder), B::kana_before_kanji },
+        { typeid(EasyKanaBeforeKanjiEncounterBuilder), B::easy_kana_before_kanji },
+        { typeid(EasyKanjiFirstEncounterBuilder), B::easy_kanji_first },
+        { typeid(EasyNoKanaEncounterBuilder), B::easy_no_kana },
+    };
+    for (const auto& [class_type, builder_class] : classes)
+        if (type == class_type)
+            return builder_class;
+    ADD_FAILURE() << "a builder of no known class";
+    return B::none;
+}
+
 std::string id_of(const Deck* deck) { return deck ? deck->item_index().deck_id() : "(none)"; }
 
 std::vector<std::string> ids_of(const std::vector<Deck*>& decks)
@@ -201,7 +234,7 @@ void expect_nothing_published(const std::string& name)
     EXPECT_EQ(study_record_book, nullptr) << name;
     EXPECT_EQ(study_logger, nullptr) << name;
     EXPECT_EQ(current_study_registry, nullptr) << name;
-    EXPECT_EQ(stand_in_encounter_builder, nullptr) << name;
+    EXPECT_EQ(encounter_builder, nullptr) << name;
     EXPECT_EQ(storyless_registry.question_deck(), nullptr) << name;
     EXPECT_EQ(storyless_registry.second_deck(), nullptr) << name;
     for (StoryStudyRegistry* registry : story_registries)
@@ -266,8 +299,8 @@ TEST_F(GameTypeSetUpTest, EveryGameTypeBuildsAndPublishesItsMaterial)
         EXPECT_EQ(study_logger, static_cast<StudyLogger*>(study_record_book)) << title;
 
         // The builder and the decks it paces.
-        const StandInEncounterBuilder* builder = stand_in_encounter_builder.get();
-        EXPECT_EQ(builder ? builder->builder_class() : B::none, expected->builder) << title;
+        const EncounterBuilder* builder = encounter_builder.get();
+        EXPECT_EQ(class_of(builder), expected->builder) << title;
         const std::vector<std::string> paced = words(expected->paced);
         for (Deck* deck : decks) {
             const bool is_paced = std::find(paced.begin(), paced.end(), id_of(deck)) != paced.end();
@@ -335,7 +368,7 @@ std::unique_ptr<Deck> deck_or_none(DeckKind kind, const KanjiProvider* provider)
     return kind == failing_kind ? nullptr : make_deck(kind, provider);
 }
 
-std::unique_ptr<StandInEncounterBuilder> no_builder(EncounterBuilderClass) { return nullptr; }
+std::unique_ptr<EncounterBuilder> no_builder(EncounterBuilderClass) { return nullptr; }
 
 }
 
@@ -378,7 +411,7 @@ TEST_F(GameTypeSetUpTest, AMissingDeckOrBuilderPublishesNothingAndTheTeardownFre
         for (const DeckKind kind : c.left)
             EXPECT_NE(current_decks.at(kind), nullptr) << c.name;
         EXPECT_EQ(built_decks().size(), c.left.size()) << c.name;
-        EXPECT_EQ(stand_in_encounter_builder != nullptr, c.builder_left) << c.name;
+        EXPECT_EQ(encounter_builder != nullptr, c.builder_left) << c.name;
         EXPECT_TRUE(story_registries[4]->main_decks(SourceGroup::a).empty()) << c.name;
         tear_down_decks();
         expect_nothing_published(c.name);
@@ -398,7 +431,7 @@ TEST_F(GameTypeSetUpTest, TheStorylessKanjiTypesOfferAllTheirMaterialWhileTheirS
         tear_down_decks();
 
         ASSERT_TRUE(c.set_up(-1, false, Pacing::whole_material));
-        EXPECT_NE(stand_in_encounter_builder, nullptr) << "the builder is still built";
+        EXPECT_NE(encounter_builder, nullptr) << "the builder is still built";
         for (Deck* deck : built_decks()) {
             EXPECT_EQ(deck->provider(), nullptr) << id_of(deck);
             EXPECT_FALSE(deck->has_range_a()) << id_of(deck);

@@ -8,6 +8,7 @@
 #include "gametypes/game_type_registry.h"
 #include "gametypes/opening_dialogue_window.h"
 #include "gametypes/session_stand_ins.h"
+#include "gametypes/trainers/keyboard_picture.h"
 #include "learning/story_registries.h"
 #include "learning/study_log_files.h"
 #include "learning/study_logger.h"
@@ -26,6 +27,7 @@
 #include "state/save_slot_record.h"
 #include "tests/gametypes/session_driver.h"
 #include "world/current_world.h"
+#include "world/encounter_triggers.h"
 #include "world/map.h"
 #include "world/map_content.h"
 #include "world/world_screen.h"
@@ -58,7 +60,7 @@ public:
     {
         MapEntry entry;
         entry.map = map.number;
-        entry.story_variant = story_variant();
+        entry.story_variant = ::story_variant;
         entry.world_pictures = world_graphics_loaded;
         entry.registry = current_study_registry;
         entry.logger = study_logger != nullptr;
@@ -107,7 +109,7 @@ int leave_the_game(Screen* current)
     if (name == "key help" || name == "opening")
         return SDLK_SPACE;
     if (name == "world")
-        return story_variant() == 0 ? SDLK_RETURN : SDLK_ESCAPE;
+        return ::story_variant == 0 ? SDLK_RETURN : SDLK_ESCAPE;
     if (name == "world menu")
         return world_menu.selection == 4 ? SDLK_RETURN : SDLK_DOWN;
     if (name == "system menu" || name == "quit prompt")
@@ -124,7 +126,7 @@ void expect_session_gone(const std::string& name)
     EXPECT_EQ(study_record_book, nullptr) << name;
     EXPECT_EQ(study_logger, nullptr) << name;
     EXPECT_EQ(current_study_registry, nullptr) << name;
-    EXPECT_EQ(stand_in_encounter_builder, nullptr) << name;
+    EXPECT_EQ(encounter_builder, nullptr) << name;
     EXPECT_EQ(storyless_registry.question_deck(), nullptr) << name;
     EXPECT_EQ(storyless_registry.second_deck(), nullptr) << name;
     for (StoryStudyRegistry* registry : story_registries)
@@ -136,6 +138,8 @@ void expect_session_gone(const std::string& name)
     EXPECT_EQ(record_save_file, nullptr) << name;
     EXPECT_FALSE(world_graphics_loaded) << name;
     EXPECT_EQ(world_operations, nullptr) << name;
+    EXPECT_EQ(encounter_ground, nullptr) << name;
+    EXPECT_EQ(prepared_battles, nullptr) << name;
 }
 
 SaveSlotRecord record_of(int number)
@@ -298,13 +302,15 @@ TEST_F(SessionRunsTest, OnlySaveZeroShowsTheKeyHelpAndALoadedGameWakesWithoutThe
             bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(word) >> shift));
     session.folder.write("playerdata/quicksave0000.qm", bytes);
     session.screens_seen.clear();
-    const int drawn_key_caps = stand_in_key_cap_drawings;
+    SDL_Surface* const first_cap = keyboard_pictures.key_caps[0][0].surface();
+    ASSERT_NE(first_cap, nullptr) << "the first session drew the key caps";
     play_story_session(story_type("Easy (kanji first)"), record_of(0));
     EXPECT_EQ(
         seen(), (std::vector<std::string> { "fade", "world", "world menu", "system menu", "quit prompt" }));
     ASSERT_FALSE(content.entries.empty());
     EXPECT_EQ(content.entries.back().new_game, 0);
-    EXPECT_EQ(stand_in_key_cap_drawings, drawn_key_caps) << "the key caps are drawn once per program run";
+    EXPECT_EQ(keyboard_pictures.key_caps[0][0].surface(), first_cap)
+        << "the key caps are drawn once per program run";
     expect_session_gone("loaded game");
 }
 
