@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -316,16 +318,23 @@ TEST_F(SessionRunsTest, OnlySaveZeroShowsTheKeyHelpAndALoadedGameWakesWithoutThe
 
 TEST_F(SessionRunsTest, FiveSessionsInARowLeaveNothingBehind)
 {
-    play_story_session(story_type("Easy (no kana intro)"), record_of(1));
-    expect_session_gone("story 1");
-    play_storyless_session(storyless_type("Storyless: Kanji Recognition"), record_of(2));
-    expect_session_gone("storyless kanji");
-    start_storyless_session(storyless_type("Storyless: Best-Guess Kanji Readings"));
-    expect_session_gone("storyless readings");
-    play_story_session(story_type("Hard Mode - Kanji Recognition"), record_of(1));
-    expect_session_gone("story 2");
-    play_storyless_session(storyless_type("Storyless: Verb Forms"), record_of(4));
-    expect_session_gone("storyless verbs");
+    const std::function<void()> sessions[] = {
+        [&] { play_story_session(story_type("Easy (no kana intro)"), record_of(1)); },
+        [&] { play_storyless_session(storyless_type("Storyless: Kanji Recognition"), record_of(2)); },
+        [&] { start_storyless_session(storyless_type("Storyless: Best-Guess Kanji Readings")); },
+        [&] { play_story_session(story_type("Hard Mode - Kanji Recognition"), record_of(1)); },
+        [&] { play_storyless_session(storyless_type("Storyless: Verb Forms"), record_of(4)); },
+    };
+    int round = 0;
+    for (const auto& play : sessions) {
+        // As the main loop does before every start menu.
+        session_ended = 0;
+        world_seen = false;
+        play();
+        EXPECT_TRUE(world_seen) << round;
+        expect_session_gone("session " + std::to_string(round));
+        ++round;
+    }
     EXPECT_EQ(content.entries.size(), 5u) << "each new world built the farmhouse's objects";
 }
 
