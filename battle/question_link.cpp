@@ -71,11 +71,9 @@ void QuestionLink::clear()
 
 void QuestionLink::launch()
 {
-    QuestionPresenter* shown = presenter();
     HeroParticipant* the_hero = hero();
-    if (shown == nullptr || the_hero == nullptr)
-        return;
-    shown->start(this, the_hero->actor(), slime_.actor(), entry_->item());
+    if (entry_ != nullptr && the_hero != nullptr)
+        entry_->launch(this, the_hero->actor(), slime_.actor());
 }
 
 void QuestionLink::hit()

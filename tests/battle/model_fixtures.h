@@ -93,6 +93,11 @@ public:
     {
     }
     QuestionPresenter* presenter_for(EntryClass) const override { return &presenter_; }
+    void launch(const QuestionEntry& entry, QuestionOwner* owner, const BattleActor* box_anchor,
+        const BattleActor* widget_anchor) const override
+    {
+        presenter_.start(owner, box_anchor, widget_anchor, entry.item());
+    }
 
 private:
     QuestionPresenter& presenter_;
