@@ -5,6 +5,8 @@
 #include "gametypes/opening_dialogue_window.h"
 #include "gametypes/session_stand_ins.h"
 #include "gametypes/trainers/keyboard_picture.h"
+#include "gametypes/trainers/trainer_screens.h"
+#include "learning/kanji_decks.h"
 #include "learning/study_history_import.h"
 #include "learning/study_log_files.h"
 #include "learning/study_registry.h"
@@ -82,6 +84,14 @@ Refusal material_refusal(bool logs_open)
     return logs_open ? Refusal::none : Refusal::study_logs;
 }
 
+// The battles' questions go into the trainer screens; the kanji-group window of the keyword
+// screen steps only to kanji the game's keyword deck has introduced.
+void install_session_trainers()
+{
+    const KanjiKeywordDeck* keyword = current_decks.of<DeckKind::kanji_keyword>();
+    install_trainer_screens(keyword ? keyword->introduced_check() : nullptr);
+}
+
 // The session is over: nothing of it stays current or counts as drawn.
 void leave_session()
 {
@@ -102,6 +112,7 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
     const int32_t number = record ? record->number() : -1;
     (void)game_type.set_up_decks(number);
     const bool logs_open = !record || open_study_logs(number);
+    install_session_trainers();
     create_stand_in_battles();
     prepare_key_caps_once();
     if (record)
@@ -126,6 +137,7 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
             }
             detach_world_screen();
         }
+        release_trainer_screens();
         free_stand_in_battles();
         if (record)
             close_study_logs();
@@ -166,6 +178,7 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
     const Refusal refusal = material_refusal(logs_open);
     if (import && refusal == Refusal::none)
         import_study_history();
+    install_session_trainers();
     create_stand_in_story_battles();
     prepare_key_caps_once();
     load_or_new_game(number);
@@ -190,6 +203,7 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
                 run_frame_step();
             detach_world_screen();
         }
+        release_trainer_screens();
         free_stand_in_battles();
         close_study_logs();
         tear_down_decks();
