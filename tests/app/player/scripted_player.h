@@ -1,0 +1,68 @@
+#pragma once
+
+#include "tests/app/player/keyboard_player.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameType;
+class ListMenu;
+class WorldScreen;
+
+// How the scripted player leaves the start menu for one session.
+enum class SessionStart { new_game, continue_game };
+
+// One session the scripted player plays, in its order.
+struct SessionPlan {
+    SessionStart start = SessionStart::continue_game;
+    // Hero steps to walk before the player leaves the game.
+    int steps = 20;
+};
+
+// What the player did, as it saw it.
+struct PlayLog {
+    int sessions = 0;
+    // Hero steps seen, per session.
+    std::vector<int> steps;
+    // Where the hero stood when each session first showed the world: map, column, row.
+    std::vector<std::vector<int64_t>> first_places;
+    std::vector<std::string> boxes_seen;
+};
+
+// A player who plays one game type from the start menu as its plan says: starts a new game
+// under a label or continues the last one, walks the hero, leaves each session the way its
+// game type offers (ENTER uses the storyless hero's quit item; a story game's in-game menu has
+// "System Menu" and "Quit Game"), and when the plan is done chooses "Exit Quillmoor".
+class ScriptedPlayer : public KeyboardPlayer {
+public:
+    ScriptedPlayer(const GameType& game_type, std::string label, std::vector<SessionPlan> plan);
+
+    void look(Screen* current) override;
+
+    PlayLog log;
+
+protected:
+    // Chooses the entry with this text, one key at a time; false when the menu has none.
+    bool choose(const ListMenu& menu, const std::string& text);
+    virtual void look_at_world(WorldScreen& world);
+    // The session in progress, or null between sessions and after the plan.
+    const SessionPlan* session_plan() const;
+    void leave_session(WorldScreen& world);
+
+    const GameType& game_type;
+    const std::string label;
+    const std::vector<SessionPlan> plan;
+
+private:
+    void count_world(WorldScreen& world);
+
+    // Sessions begun (counted when a world first shows).
+    int sessions_begun_ = 0;
+    WorldScreen* last_world_ = nullptr;
+    int64_t last_column_ = 0;
+    int64_t last_row_ = 0;
+    int64_t last_map_ = 0;
+    bool leaving_ = false;
+    int walks_ = 0;
+};
