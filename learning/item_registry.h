@@ -94,6 +94,7 @@ public:
         forget_rankings();
         filters.push_back(filter);
     }
+    int filter_count() const { return static_cast<int>(filters.size()); }
     int count() const { return static_cast<int>(records.size()); }
     ItemRecord& record(int index)
     {
