@@ -1,38 +1,30 @@
 #include "story/script_steps.h"
 
-#include "base/random_range.h"
 #include "shell/screens/run_state.h"
 #include "state/hero_state.h"
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "state/item_table.h"
-#include "story/script_battles.h"
 #include "story/story_state.h"
 #include "story/story_windows.h"
-#include "world/hero_world.h"
+#include "world/encounter_triggers.h"
 #include "world/rest.h"
 #include "world/world_screen.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-ScriptBattles script_battles;
-
 namespace {
 
 constexpr const char* empty_text = "Empty!";
 constexpr int32_t herb_item = 1;
-constexpr int32_t egg_item = 81;
-// The zone whose rating decides the egg nests' chance of an egg.
-constexpr int nest_zone = 33;
 
 // The battle screen of a script's battle, with the step as its callback; false when none started.
 bool start_battle_for(ScriptStep& step)
 {
-    ModalScreen* const battle = script_battles.start_battle ? script_battles.start_battle() : nullptr;
-    if (!battle)
+    if (!request_encounter() || !last_opened_screen)
         return false;
-    battle->callback = &step;
+    last_opened_screen->callback = &step;
     return true;
 }
 
@@ -217,15 +209,17 @@ EggNestStep::EggNestStep()
 
 void EggNestStep::run(WorldScreen&)
 {
-    const int rating = script_battles.zone_rating ? script_battles.zone_rating(nest_zone) : 0;
-    if (item_count(egg_item) > 0) {
+    switch (visit_egg_nest()) {
+    case NestVisit::egg_carried:
         open_window(empty_box, this);
-        return;
+        break;
+    case NestVisit::battle_started:
+        if (last_opened_screen)
+            last_opened_screen->callback = this;
+        break;
+    case NestVisit::no_battle:
+        break;
     }
-    const uint32_t chance = rating == 1 ? 50 : rating == 2 ? 10 : rating == 3 ? 3 : 0;
-    if (chance != 0 && random_range(chance) == 1 && hero_world)
-        hero_world->set_battle_reward(egg_item, "Found an egg!");
-    (void)start_battle_for(*this);
 }
 
 GiveItemStep::GiveItemStep(int32_t item_id)

@@ -256,3 +256,19 @@ TEST_F(Steps, WordAndGoldStepsChangeTheStateAndFinish)
 }
 
 }
+
+namespace {
+
+TEST_F(Steps, ABattleThatCannotStartParksTheScript)
+{
+    BattleStep battle;
+    GiveItemStep give(12);
+    ScriptSequence sequence;
+    sequence.add(battle);
+    sequence.add(give);
+    sequence.run(*world);
+    EXPECT_EQ(current_screen, world.get());
+    EXPECT_EQ(item_count(12), 0);
+}
+
+}
