@@ -45,6 +45,7 @@ enum class NodeKind : uint8_t {
     warp, // WarpStep
     battle, // BattleStep
     ask, // AskStep
+    open_shop, // OpenShopStep
     rest, // RestStep
 };
 

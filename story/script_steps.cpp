@@ -313,4 +313,11 @@ AskStep::AskStep(RestPrompt& rest_prompt)
 
 void AskStep::run(WorldScreen&) { prompt.open_with_choice(current_screen, YesNoPrompt::yes); }
 
+OpenShopStep::OpenShopStep(ShopScreen& shop_screen)
+    : shop(shop_screen)
+{
+}
+
+void OpenShopStep::run(WorldScreen&) { open_window(shop, this); }
+
 void RestStep::run(WorldScreen&) { rest_and_save(RestKind::closing_rest); }

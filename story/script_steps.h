@@ -8,6 +8,7 @@
 
 class ModalScreen;
 class RestPrompt;
+class ShopScreen;
 class TextWindow;
 
 // The step kinds of the event scripts. A step that waits opens its window as owner: it makes
@@ -210,6 +211,16 @@ public:
     void run(WorldScreen& context) override;
 
     RestPrompt& prompt;
+};
+
+// Opens its shop with the first row selected, as owner: the step finishes when the shop closes
+// ("Exit" or ESC).
+class OpenShopStep : public ScriptStep {
+public:
+    explicit OpenShopStep(ShopScreen& shop);
+    void run(WorldScreen& context) override;
+
+    ShopScreen& shop;
 };
 
 // The closing rest of the story; never finishes.

@@ -29,6 +29,7 @@ struct ObjectScript {
     // The windows of the pool's speeches and prompts, one each per object.
     std::vector<std::pair<int32_t, ModalScreen*>> speeches;
     std::vector<std::pair<int32_t, RestPrompt*>> prompts;
+    std::vector<std::pair<int32_t, GeneralShop*>> shops;
     int32_t own_word = 1; // full at every entry of the map
     ScriptAction* top = nullptr;
 };
@@ -94,6 +95,18 @@ RestPrompt& prompt_window(ObjectScript& script, int32_t index)
     RestPrompt& made = *window;
     script.windows.push_back(std::move(window));
     script.prompts.push_back({ index, &made });
+    return made;
+}
+
+GeneralShop& shop_window(ObjectScript& script, int32_t index)
+{
+    for (const auto& [shop, window] : script.shops)
+        if (shop == index)
+            return *window;
+    auto window = std::make_unique<GeneralShop>(story_shops[index]);
+    GeneralShop& made = *window;
+    script.windows.push_back(std::move(window));
+    script.shops.push_back({ index, &made });
     return made;
 }
 
@@ -201,6 +214,8 @@ ScriptAction* build_node(ObjectScript& script, int32_t index)
         return &add_step<BattleStep>(script);
     case NodeKind::ask:
         return &add_step<AskStep>(script, prompt_window(script, node.prompt));
+    case NodeKind::open_shop:
+        return &add_step<OpenShopStep>(script, shop_window(script, node.shop));
     case NodeKind::rest:
         return &add_step<RestStep>(script);
     }

@@ -39,6 +39,7 @@ struct StoryNode {
     StoryFlag flag; // chests, traps, containers
     int32_t speech; // talk, herb gift, key gate refusal: a speech of the pool
     int32_t prompt; // ask: a rest prompt of the pool
+    int32_t shop; // open_shop: a shop of the pool
     const char* text; // message, key gate refusal box: the fixed text
     int32_t first_child; // into story_children; a container's chained step is its one child
     int32_t child_count;
@@ -78,6 +79,22 @@ struct StoryPrompt {
     const char* refusal; // null for the free kinds
 };
 
+// One good of a shop: the item and its price.
+struct StoryGood {
+    int32_t item;
+    int32_t price;
+};
+
+// A shop's fixed goods, in row order, and whether the household good that the farm's errands
+// want next follows them while the hero carries none of it.
+struct StoryShop {
+    const char* id; // "shop 8-1"
+    int32_t width; // cells
+    const StoryGood* goods; // in story_goods
+    int32_t good_count;
+    bool errand_good;
+};
+
 // One placed object in build order.
 struct StoryObject {
     ObjectKind kind;
@@ -110,6 +127,8 @@ extern const StoryPage story_pages[];
 extern const char* const story_lines[];
 extern const StoryKeyedText story_texts_by_key[];
 extern const StoryPrompt story_prompts[];
+extern const StoryGood story_goods[];
+extern const StoryShop story_shops[];
 extern const StoryObject story_objects[];
 extern const StoryMap story_maps[];
 extern const size_t story_map_count;

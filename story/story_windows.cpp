@@ -1,5 +1,6 @@
 #include "story/story_windows.h"
 
+#include "state/inventory.h"
 #include "world/rest.h"
 
 #include <cstring>
@@ -119,4 +120,30 @@ void RestPrompt::on_yes()
     Screen* const below = parent;
     close();
     refusal.open_over(below);
+}
+
+GeneralShop::GeneralShop(const StoryShop& shop)
+    : shop_(shop)
+{
+}
+
+bool GeneralShop::errand_row_shown() const
+{
+    return shop_.errand_good && errand_item() != 0 && item_count(errand_item()) == 0;
+}
+
+int GeneralShop::goods_count() const { return shop_.good_count + (errand_row_shown() ? 1 : 0); }
+
+int GeneralShop::goods_item(int row) const
+{
+    if (row >= 0 && row < shop_.good_count)
+        return shop_.goods[row].item;
+    return row == shop_.good_count && errand_row_shown() ? errand_item() : 0;
+}
+
+int GeneralShop::goods_price(int row) const
+{
+    if (row >= 0 && row < shop_.good_count)
+        return shop_.goods[row].price;
+    return row == shop_.good_count && errand_row_shown() ? errand_amount() : 0;
 }

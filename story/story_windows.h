@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/windows/long_text_window.h"
+#include "shell/windows/shop_screen.h"
 #include "shell/windows/talk_window.h"
 #include "shell/windows/yes_no_prompt.h"
 #include "state/hero_state.h"
@@ -80,4 +81,21 @@ public:
     RestKind kind;
     // The paid kinds' "Hey!  You haven't got enough!".
     LongTextWindow refusal;
+};
+
+// A shop of the tables: its fixed goods, then, for a shop that sells it, the good that the farm's
+// errands want next, offered only while the hero carries none of it.
+class GeneralShop : public ShopScreen {
+public:
+    explicit GeneralShop(const StoryShop& shop);
+
+    int goods_count() const override;
+    int goods_item(int row) const override;
+    int goods_price(int row) const override;
+    int width() const override { return shop_.width; }
+
+private:
+    bool errand_row_shown() const;
+
+    const StoryShop& shop_;
 };

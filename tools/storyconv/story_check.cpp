@@ -72,6 +72,8 @@ public:
             check_speech(speech);
         for (const PromptSource& prompt : story_.prompts)
             check_prompt(prompt);
+        for (const ShopSource& shop : story_.shops)
+            check_shop(shop);
     }
 
 private:
@@ -110,6 +112,9 @@ private:
             if (prompt.id.compare(0, 12 + prefix.size(), "rest prompt " + prefix) != 0)
                 fail(prompt.line,
                     "prompt \"" + prompt.id + "\" is not a rest prompt of map " + number_text(number));
+        for (const ShopSource& shop : story_.shops)
+            if (shop.id.compare(0, 5 + prefix.size(), "shop " + prefix) != 0)
+                fail(shop.line, "\"" + shop.id + "\" is not a shop of map " + number_text(number));
     }
 
     void check_global_file()
@@ -321,6 +326,13 @@ private:
                 fail(line, "unknown prompt \"" + node.prompt + "\"");
             break;
         }
+        case NodeKind::open_shop: {
+            const bool known = std::any_of(story_.shops.begin(), story_.shops.end(),
+                [&](const ShopSource& shop) { return shop.id == node.shop; });
+            if (!known)
+                fail(line, "unknown shop \"" + node.shop + "\"");
+            break;
+        }
         case NodeKind::rest:
             if (node.a != 8)
                 fail(line, "RestStep rests with kind 8 only");
@@ -378,6 +390,19 @@ private:
                 });
             if (!used)
                 fail(text.line, "unknown word \"" + text.key + "\" for speech " + speech.id);
+        }
+    }
+
+    void check_shop(const ShopSource& shop)
+    {
+        // A shop shows at most 15 goods and "Exit"; a row holds at most 63 bytes.
+        in_range(shop.line, "width", shop.width, 1, 63);
+        const size_t rows = shop.goods.size() + (shop.errand_good ? 1 : 0);
+        if (shop.goods.empty() || rows > 15)
+            fail(shop.line, "a shop of " + number_text(static_cast<int64_t>(rows)) + " goods (1 to 15)");
+        for (const auto& [item, price] : shop.goods) {
+            check_item(shop.line, item);
+            in_range(shop.line, "price", price, 0, 99999);
         }
     }
 
@@ -460,6 +485,16 @@ public:
                 prompts_ += record_line({ literal(prompt.id), literal(prompt.text),
                     number_text(prompt.rest_kind), prompt.refusal ? literal(*prompt.refusal) : "nullptr" });
             }
+            for (const ShopSource& shop : story.shops) {
+                shop_index_[shop.id] = shop_count_++;
+                shops_ += record_line({ literal(shop.id), number_text(shop.width), "story_goods + " + number_text(good_count_),
+                    number_text(static_cast<int64_t>(shop.goods.size())),
+                    shop.errand_good ? "true" : "false" });
+                for (const auto& [item, price] : shop.goods) {
+                    goods_ += record_line({ number_text(item), number_text(price) });
+                    ++good_count_;
+                }
+            }
         }
         for (const StoryFile& story : files_) {
             if (!story.map)
@@ -476,7 +511,8 @@ public:
                           "#include \"story/story_tables.h\"\n\n";
         out += array("StoryTest", "story_tests", tests_, "    { TestKind::always, 0, 0, 0, 0 },\n");
         out += array("StoryNode", "story_nodes", nodes_,
-            "    { NodeKind::empty, false, 0, 0, 0, 0, { FlagKind::none, 0 }, -1, -1, nullptr, 0, 0, 0, 0, 0 "
+            "    { NodeKind::empty, false, 0, 0, 0, 0, { FlagKind::none, 0 }, -1, -1, -1, nullptr, 0, 0, 0, "
+            "0, 0 "
             "},\n");
         out += array("int32_t", "story_children", children_, "    0,\n");
         out += array("StorySpeech", "story_speeches", speeches_, "");
@@ -485,6 +521,8 @@ public:
         out += array("char* const", "story_lines", lines_, "    \"\",\n");
         out += array("StoryKeyedText", "story_texts_by_key", keyed_, "    { \"\", 0, 0 },\n");
         out += array("StoryPrompt", "story_prompts", prompts_, "    { \"\", \"\", 0, nullptr },\n");
+        out += array("StoryGood", "story_goods", goods_, "    { 0, 0 },\n");
+        out += array("StoryShop", "story_shops", shops_, "    { \"\", 1, nullptr, 0, false },\n");
         out += array("StoryObject", "story_objects", objects_,
             "    { ObjectKind::blocker, 0, 0, 0, LookKind::none, 0, { FlagKind::none, 0 }, 0, 0, -1, { 0, 0, "
             "0, 0 } },\n");
@@ -562,11 +600,13 @@ private:
         const int32_t first_test = add_tests(node.tests);
         const auto speech = speech_index_.find(node.speech);
         const auto prompt = prompt_index_.find(node.prompt);
+        const auto shop = shop_index_.find(node.shop);
         nodes_ += record_line(
             { enum_value("NodeKind", static_cast<int>(node.kind)), node.owner ? "true" : "false",
                 number_text(node.a), number_text(node.b), number_text(node.c), number_text(node.d),
                 flag_value(node.flag), number_text(speech == speech_index_.end() ? -1 : speech->second),
                 number_text(prompt == prompt_index_.end() ? -1 : prompt->second),
+                number_text(shop == shop_index_.end() ? -1 : shop->second),
                 node.text.empty() ? "nullptr" : literal(node.text), number_text(first_child),
                 number_text(static_cast<int64_t>(child_indices.size())), number_text(first_test),
                 number_text(static_cast<int64_t>(node.tests.size())), number_text(node.otherwise) });
@@ -594,11 +634,14 @@ private:
     }
 
     const std::vector<StoryFile>& files_;
-    std::string tests_, nodes_, children_, speeches_, pages_, lines_, keyed_, prompts_, objects_, maps_;
+    std::string tests_, nodes_, children_, speeches_, pages_, lines_, keyed_, prompts_, goods_, shops_,
+        objects_, maps_;
     int32_t test_count_ = 0, node_count_ = 0, child_count_ = 0, speech_count_ = 0, page_count_ = 0,
-            line_count_ = 0, keyed_count_ = 0, prompt_count_ = 0, object_count_ = 0, map_count_ = 0;
+            line_count_ = 0, keyed_count_ = 0, prompt_count_ = 0, good_count_ = 0, shop_count_ = 0,
+            object_count_ = 0, map_count_ = 0;
     std::map<std::string, int32_t> speech_index_;
     std::map<std::string, int32_t> prompt_index_;
+    std::map<std::string, int32_t> shop_index_;
 };
 
 } // namespace

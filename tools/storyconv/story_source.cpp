@@ -332,6 +332,10 @@ void parse_step_arguments(Notation& in, NodeSource& node)
         in.expect("rest prompt");
         node.prompt = "rest prompt " + in.speech_id();
         break;
+    case NodeKind::open_shop:
+        in.expect("shop");
+        node.shop = "shop " + in.speech_id();
+        break;
     case NodeKind::rest:
         in.expect("kind");
         node.a = in.number();
@@ -368,6 +372,7 @@ constexpr StepName step_names[] = {
     { "WarpStep", NodeKind::warp, true },
     { "BattleStep", NodeKind::battle, false },
     { "AskStep", NodeKind::ask, true },
+    { "OpenShopStep", NodeKind::open_shop, true },
     { "RestStep", NodeKind::rest, true },
 };
 
@@ -430,6 +435,9 @@ const TableSchema page_schema { "", std::nullopt,
     { text_column("record"), text_column("speech"), list_column("lines") } };
 const TableSchema text_schema { "", std::nullopt,
     { text_column("record"), text_column("speech"), text_column("key"), list_column("paragraphs") } };
+const TableSchema shop_schema { "", std::nullopt,
+    { text_column("record"), text_column("id"), integer_column("width"), list_column("goods"),
+        text_column("errand good") } };
 const TableSchema prompt_schema { "", std::nullopt,
     { text_column("record"), text_column("id"), integer_column("rest kind"), text_column("text"),
         nullable_text_column("refusal") } };
@@ -610,7 +618,7 @@ StoryFile parse_story_file(
     for (const TextRecord& record : table.records) {
         const std::string& kind = record.fields[0];
         if (kind != "map" && kind != "object" && kind != "speech" && kind != "page" && kind != "text"
-            && kind != "prompt") {
+            && kind != "prompt" && kind != "shop") {
             errors.add(file, record.line, "unknown record " + kind);
             continue;
         }
@@ -680,6 +688,25 @@ StoryFile parse_story_file(
         if (!record.is_null("refusal"))
             prompt.refusal = record.text("refusal");
         story.prompts.push_back(std::move(prompt));
+    });
+    each("shop", shop_schema, [&](const SchemaRecord& record) {
+        ShopSource shop;
+        shop.line = record.line();
+        shop.id = record.text("id");
+        shop.width = static_cast<int32_t>(record.integer("width"));
+        for (const std::string& good : record.list("goods")) {
+            Notation in(good, file, shop.line, errors);
+            const int32_t item = in.number();
+            const int32_t price = in.number();
+            if (in.ok() && !in.at_end())
+                in.fail("a good is an item and its price");
+            shop.goods.push_back({ item, price });
+        }
+        const std::string& errand = record.text("errand good");
+        if (errand != "yes" && errand != "no")
+            errors.add(file, shop.line, "unknown word \"" + errand + "\" (yes or no)");
+        shop.errand_good = errand == "yes";
+        story.shops.push_back(std::move(shop));
     });
     return story;
 }

@@ -33,6 +33,7 @@ struct NodeSource {
     FlagSource flag;
     std::string speech; // a speech id
     std::string prompt; // a rest prompt id
+    std::string shop; // a shop id
     std::string text; // a fixed message
     std::vector<NodeSource> children;
     std::vector<TestSource> tests;
@@ -76,6 +77,14 @@ struct PromptSource {
     std::optional<std::string> refusal;
 };
 
+struct ShopSource {
+    int line = 0;
+    std::string id;
+    int32_t width = 0;
+    std::vector<std::pair<int32_t, int32_t>> goods; // item, price
+    bool errand_good = false;
+};
+
 struct StoryFile {
     std::string file; // as messages name it: "story/scripts/map009.txt"
     std::string file_name; // "map009.txt"
@@ -84,6 +93,7 @@ struct StoryFile {
     std::vector<ObjectSource> objects;
     std::vector<SpeechSource> speeches;
     std::vector<PromptSource> prompts;
+    std::vector<ShopSource> shops;
 };
 
 // Parses a script file's records; each record or notation that does not parse is reported with

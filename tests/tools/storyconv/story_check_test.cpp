@@ -180,6 +180,9 @@ TEST(StoryCheck, EachBrokenRuleNamesFileAndLine)
         { "a message too long for the buffer",
             farm(person("MessageStep(\"This message is far too long for the one message buffer.\")")),
             file + "2: a message of 56 bytes, more than 44" },
+        { "unknown shop", farm(person("OpenShopStep(shop 9-1)")), file + "2: unknown shop \"shop 9-1\"" },
+        { "a shop good out of range", farm("shop\tshop 9-1\t26\t18 20|99 5\tyes\n"),
+            file + "2: unknown item 99" },
         { "a paid rest without its refusal", farm("prompt\trest prompt 9-1\t2\tRest?\t~\n"),
             file + "2: a paid rest needs its refusal" },
     };
@@ -233,6 +236,7 @@ TEST(StoryCheck, TheNotationReadsEveryStep)
         "GoldPileStep(word 41))",
         "ScriptSequence(WarpStep(map 5 (3,4)), AskStep(rest prompt 9-1), RestStep(kind 8), "
         "MessageStep(\"Hi!\"))",
+        "OpenShopStep(shop 8-1)",
     };
     for (const char* script : scripts) {
         ErrorLog errors;
