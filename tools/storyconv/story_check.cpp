@@ -487,9 +487,10 @@ public:
             }
             for (const ShopSource& shop : story.shops) {
                 shop_index_[shop.id] = shop_count_++;
-                shops_ += record_line({ literal(shop.id), number_text(shop.width), "story_goods + " + number_text(good_count_),
-                    number_text(static_cast<int64_t>(shop.goods.size())),
-                    shop.errand_good ? "true" : "false" });
+                shops_ += record_line(
+                    { literal(shop.id), number_text(shop.width), "story_goods + " + number_text(good_count_),
+                        number_text(static_cast<int64_t>(shop.goods.size())),
+                        shop.errand_good ? "true" : "false" });
                 for (const auto& [item, price] : shop.goods) {
                     goods_ += record_line({ number_text(item), number_text(price) });
                     ++good_count_;
