@@ -7,6 +7,7 @@
 #include "shell/screens/run_state.h"
 #include "shell/screens/screen.h"
 #include "shell/windows/loading_screen.h"
+#include "world/current_world.h"
 
 #include <SDL/SDL.h>
 
@@ -111,7 +112,9 @@ time_t KeyboardPlayer::flowing_wall_clock() { return first_wall_second + VideoDr
 
 void KeyboardPlayer::between_frames()
 {
-    if (record_frame_times && frame_started_)
+    // Only frames of a running session count: one that began in a menu holds the session's
+    // start.
+    if (record_frame_times && frame_started_ && frame_in_session_ && current_world)
         frame_times_us.push_back(static_cast<uint32_t>(real_us() - frame_start_us_));
     VideoDriver::advance(extra_ms_per_frame);
     if (elapsed() > time_limit_ms_ && !timed_out) {
@@ -135,6 +138,7 @@ void KeyboardPlayer::between_frames()
         }
     }
     frame_started_ = true;
+    frame_in_session_ = current_world != nullptr;
     frame_start_us_ = real_us();
 }
 

@@ -52,7 +52,8 @@ public:
     // draw in real time; 15 still runs every tick but draws about every other frame.
     uint32_t extra_ms_per_frame = 0;
 
-    // The real time of each frame step (its ticks and its draw), in microseconds, when asked for.
+    // The real time of each frame step of a running session (its ticks and its draw), in
+    // microseconds, when asked for.
     bool record_frame_times = false;
     std::vector<uint32_t> frame_times_us;
 
@@ -84,5 +85,6 @@ private:
     uint32_t time_limit_ms_ = 0;
     uint32_t next_time_ = 0;
     bool frame_started_ = false;
+    bool frame_in_session_ = false;
     uint64_t frame_start_us_ = 0;
 };

@@ -130,6 +130,7 @@ void ScriptedPlayer::count_world(WorldScreen& world)
 {
     if (&world != last_world_) {
         last_world_ = &world;
+        session_start_ms_ = elapsed();
         ++sessions_begun_;
         ++log.sessions;
         log.steps.push_back(0);
@@ -146,7 +147,8 @@ void ScriptedPlayer::count_world(WorldScreen& world)
 void ScriptedPlayer::look_at_world(WorldScreen& world)
 {
     const SessionPlan* session = session_plan();
-    if (!session || log.steps.back() >= session->steps) {
+    if (!session
+        || (log.steps.back() >= session->steps && elapsed() - session_start_ms_ >= session->play_ms)) {
         leave_session(world);
         return;
     }

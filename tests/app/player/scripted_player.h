@@ -18,6 +18,8 @@ struct SessionPlan {
     SessionStart start = SessionStart::continue_game;
     // Hero steps to walk before the player leaves the game.
     int steps = 20;
+    // Fake milliseconds to play (from the session's first world) before leaving; 0 for none.
+    uint32_t play_ms = 0;
 };
 
 // What the player did, as it saw it.
@@ -65,4 +67,5 @@ private:
     int64_t last_map_ = 0;
     bool leaving_ = false;
     int walks_ = 0;
+    uint32_t session_start_ms_ = 0;
 };
