@@ -577,8 +577,12 @@ int romaji_to_kana_partial(const char* romaji, char* out, size_t out_size)
         const size_t letters = std::strlen(romaji_table[row]);
         p += letters;
         count += static_cast<int>(letters);
-        while (*p == '\'')
+        // Apostrophes after a kana only separate it from the next one; they count as
+        // converted, so a box shows and submits exactly what was typed.
+        while (*p == '\'') {
             ++p;
+            ++count;
+        }
     }
     return count;
 }

@@ -30,8 +30,8 @@ int geminate_pair_index(const char* letters);
 
 // True when the whole kana text converted; out holds the romaji converted so far.
 [[nodiscard]] bool kana_to_romaji(const char* kana, char* out, size_t out_size);
-// Converts romaji to katakana as far as it can; returns the number of letters
-// converted (apostrophes are skipped and not counted).
+// Converts romaji to katakana as far as it can; returns the number of romaji bytes
+// consumed, the apostrophes skipped after a kana included ("ka'ki" gives カキ and 5).
 int romaji_to_kana_partial(const char* romaji, char* out, size_t out_size);
 // As romaji_to_kana_partial, and a final lone "n" becomes ン. The romaji is
 // wholly converted exactly when the result equals its length.

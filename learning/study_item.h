@@ -75,6 +75,11 @@ public:
     virtual AnswerGrade grade_answer(const char* typed) const;
     // Grades, and writes the answer to the study logs while a logger is set.
     virtual AnswerGrade grade_and_log(const char* typed);
+    // What a retype box after a wrong answer guides to and takes: the answer, passed by the
+    // answer's own (tolerant) test; a second line shown above it, or null.
+    virtual const char* retype_text() const { return answer(); }
+    virtual const char* secondary_text() const { return nullptr; }
+    virtual bool accepts_retype(const char* typed) const { return is_close(typed); }
     virtual ~StudyItem() = default;
     // The item's key in the item indexes and the study logs.
     virtual const char* name() const = 0;

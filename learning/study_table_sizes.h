@@ -69,6 +69,18 @@ inline constexpr int verb_form_count = 507;
 inline constexpr int english_answer_limit = 24;
 inline constexpr int kana_answer_limit = 32;
 inline constexpr int romaji_answer_limit = 31;
+// Every other typed answer of the tables (list entries, romaji) keeps within this.
+inline constexpr int typed_answer_limit = 63;
+
+// The larger of two sizes.
+constexpr int study_size_larger(int a, int b) { return a > b ? a : b; }
+// The bytes an answer box holds, the terminating 0 included: the longest answer above as
+// typed, as romaji or as kana, and never less than 256. The boxes size their buffers from
+// it, so an answer the converter lets through can always be typed and retyped.
+inline constexpr int answer_box_bytes = study_size_larger(256,
+    1
+        + study_size_larger(study_size_larger(english_answer_limit, typed_answer_limit),
+            study_size_larger(kana_answer_limit, romaji_answer_limit)));
 
 // The sizes that follow from one another.
 template <int size> constexpr int study_size_sum(const int (&sizes)[size])

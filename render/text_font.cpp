@@ -1,5 +1,6 @@
 #include "render/text_font.h"
 
+#include "render/draw_target.h"
 #include "render/glyph_font.h"
 
 #include <algorithm>
@@ -125,7 +126,11 @@ int draw_outlined_text(TextFont& font, int x, int y, const char* text, uint32_t 
             cell = *p;
             p += 1;
         }
-        if (scratch) {
+        const int cell_x = x - 8 + 16 * drawn;
+        // A cell wholly outside the draw target is counted but not built.
+        const bool visible = draw_target && cell_x < draw_target->w && cell_x + 32 > 0
+            && y - 8 < draw_target->h && y - 8 + 32 > 0;
+        if (scratch && visible) {
             SDL_LockSurface(scratch);
             for (int row = 0; row < 32; ++row) {
                 auto* out = pixel_row(scratch, row);
@@ -137,7 +142,7 @@ int draw_outlined_text(TextFont& font, int x, int y, const char* text, uint32_t 
                 }
             }
             SDL_UnlockSurface(scratch);
-            font.outline_scratch.draw(x - 8 + 16 * drawn, y - 8);
+            font.outline_scratch.draw(cell_x, y - 8);
         }
         ++drawn;
     }

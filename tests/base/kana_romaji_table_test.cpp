@@ -90,6 +90,9 @@ TEST(KanaRomajiTable, RomajiToKana)
         { "tcha", "ッチャ", 4 },
         { "kitte", "キッテ", 5 },
         { "kon'ya", "コンヤ", 6 },
+        { "ka'n", "カン", 4 },
+        { "kan'", "カン", 4 },
+        { "ka'ki'", "カキ", 6 },
         { "konya", "コニャ", 5 },
         { "kannin", "カンイン", 6 },
         { "tookyoo", "トオキョオ", 7 },
@@ -106,15 +109,18 @@ TEST(KanaRomajiTable, RomajiToKana)
     }
 }
 
-TEST(KanaRomajiTable, PartialConversionSkipsApostrophesAndLeavesFinalN)
+TEST(KanaRomajiTable, PartialConversionCountsSkippedApostrophesAndLeavesFinalN)
 {
     const struct {
         const char* romaji;
         const char* kana;
         int count;
     } cases[] = {
-        { "ka'ki", "カキ", 4 },
-        { "ka''ki", "カキ", 4 },
+        { "ka'ki", "カキ", 5 },
+        { "ka''ki", "カキ", 6 },
+        { "ka'", "カ", 3 },
+        { "'ka", "", 0 },
+        { "k'a", "", 0 },
         { "kan", "カ", 2 },
         { "kanj", "カ", 2 },
         { "kk", "ッ", 1 },

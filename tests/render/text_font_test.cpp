@@ -203,6 +203,11 @@ TEST_F(TextFontTest, OutlinedTextInksInColourOutlinesInBlackAndKeepsTheBackgroun
     // Text running past the frame edges is clipped.
     EXPECT_EQ(draw_outlined_text(*font, 190, -20, "BBBB", 0xFF00FF00), 4);
     EXPECT_EQ(draw_outlined_text(*font, 32700, 0, "BBBB", 0xFF00FF00), 4);
+    // A text that starts far left of the frame still shows the cells that reach into it.
+    EXPECT_EQ(draw_outlined_text(*font, 40 - 16 * 100, 80, std::string(102, 'B').c_str(), 0xFF00FF00), 102);
+    EXPECT_EQ(rgb_at(target.get(), 40 - 16 + 2, 85), 0x00FF00u);
+    EXPECT_EQ(rgb_at(target.get(), 40 + 16 + 2, 85), 0x00FF00u);
+    EXPECT_EQ(rgb_at(target.get(), 40 + 32 + 2, 85), background);
 }
 
 } // namespace

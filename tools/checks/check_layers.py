@@ -27,7 +27,8 @@ BELOW["battle/scene"] = ["shell/screens", "shell/video", "render", "render/asset
 BELOW["battle"] = ["battle/scene", "learning"] + SHELL + ["state", "base"]
 BELOW["world"] = ["battle"] + BELOW["battle"]
 BELOW["story"] = ["world"] + BELOW["world"]
-BELOW["gametypes"] = ["story"] + BELOW["story"]
+BELOW["gametypes/trainers"] = ["battle"] + BELOW["battle"]
+BELOW["gametypes"] = ["gametypes/trainers", "story"] + BELOW["story"]
 BELOW["app"] = ["gametypes"] + BELOW["gametypes"]
 # The build-time tools: the data-file builder reads with the program's own reader, the
 # converters share their core and the romaji table; the story converter asks the map

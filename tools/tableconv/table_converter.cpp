@@ -295,12 +295,16 @@ private:
                 }
     }
 
+    // Any other typed answer: no blank, and short enough for an answer box.
     void check_no_blank(const SchemaRecord& r, const std::string& answer, const char* what)
     {
         if (answer.empty())
             r.fail(std::string(what) + " is empty");
         else if (answer.find(' ') != std::string::npos)
             r.fail(std::string(what) + " \"" + answer + "\" has a blank");
+        else if (static_cast<int>(answer.size()) > typed_answer_limit)
+            r.fail(std::string(what) + " \"" + answer + "\" is longer than "
+                + std::to_string(typed_answer_limit) + " bytes");
     }
 
     void add_name(Names& names, const char* deck, const SchemaRecord& r, const std::string& name)

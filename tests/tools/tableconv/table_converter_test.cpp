@@ -122,9 +122,9 @@ TEST(TableConverter, EditedRealTablesFail)
 {
     const struct {
         const char* table;
-        const char* from;
-        const char* to;
-        const char* message;
+        std::string from;
+        std::string to;
+        std::string message;
     } cases[] = {
         // A kanji listed twice breaks the character index and the lessons.
         { "kanji.tsv", "二\tニ", "一\tニ", "record 1 (一): the kanji is listed twice" },
@@ -135,6 +135,9 @@ TEST(TableConverter, EditedRealTablesFail)
             "record 5 (ｋａ): only the particle rows lack katakana" },
         // Row positions are fixed: the tips are assigned by position.
         { "kana_rows.tsv", "ｋａ\tka\t", "ｋａ\tkha\t", "record 5 (ｋａ): row 5 must be \"ka\"" },
+        // Every typed answer fits an answer box.
+        { "kanji.tsv", "\tone-radical\t", "\t" + std::string(64, 'o') + "\t",
+            "record 0 (一): other meaning \"" + std::string(64, 'o') + "\" is longer than 63 bytes" },
         // A recognition romaji must type its kana.
         { "hiragana_recognition.tsv", "の\tno", "の\tnu",
             "record 0 (0): romaji \"nu\" does not type its kana" },
