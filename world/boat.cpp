@@ -5,15 +5,23 @@
 
 namespace {
 
-// Walking sets of the boat: empty, and with the hero aboard in each of his outfits.
+// Walking sets of the boat: empty, and with the hero aboard in the order of boat_sprite_set
+// (outfit 2, outfit 1, any other).
 constexpr int empty_boat_look = 55;
-constexpr int boat_look_by_outfit[3] = { 26, 34, 51 };
+constexpr int boat_looks[3] = { 51, 34, 26 };
+constexpr int boat_speed = 4;
 
 } // namespace
 
-Boat::Boat()
-    : frame_table(character_frame_tables[empty_boat_look].data())
+void Vehicle::draw(WorldScreen& world)
 {
+    if (!ridden)
+        draw_sprite(world);
+}
+
+Boat::Boat()
+{
+    frame_table = character_frame_tables[empty_boat_look].data();
     column = 4;
     row = 5;
 }
@@ -26,15 +34,12 @@ void Boat::set_tile(int64_t new_column, int64_t new_row)
     hero_state.set_word(HeroState::boat_facing_word, direction_number(facing));
 }
 
-void Boat::draw(WorldScreen& world)
-{
-    if (!ridden)
-        draw_sprite(world);
-}
+int Boat::walk_speed(const WorldScreen&) const { return boat_speed; }
 
-void Boat::draw_sprite(WorldScreen& world)
+bool Boat::may_enter(WorldScreen& world, int64_t at_column, int64_t at_row)
 {
-    draw_walking_frame(frame_table, world.step_counter, facing, screen_x(world), screen_y(world));
+    return !tile_taken(world, at_column, at_row) && world.is_water(at_column, at_row)
+        && !world.blocks(at_column, at_row);
 }
 
 void Boat::draw_with_rider(WorldScreen& world, const WalkingObject& rider)
@@ -45,6 +50,6 @@ void Boat::draw_with_rider(WorldScreen& world, const WalkingObject& rider)
 
 FrameTable Boat::sprite_set() const
 {
-    const int32_t outfit = hero_state.word(HeroState::outfit_word);
-    return character_frame_tables[boat_look_by_outfit[outfit == 1 || outfit == 2 ? outfit : 0]].data();
+    const int set = boat_sprite_set();
+    return set >= 0 && set < 3 ? character_frame_tables[boat_looks[set]].data() : nullptr;
 }

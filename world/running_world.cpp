@@ -29,11 +29,7 @@ public:
     }
     bool escape_blocked() const override { return screen->current().escape_blocked != 0; }
     bool escape_allowed() const override { return screen->current().escape_allowed != 0; }
-    void warp_to_escape_point() override
-    {
-        const ArrivalRecord& point = screen->current().escape_point;
-        screen->schedule_warp(point.map, point.column, point.row, Direction::none);
-    }
+    void warp_to_escape_point() override { (void)screen->warp_to(screen->current().escape_point); }
     // Battles do not start from the world yet: finds are lost and the slime shaker finds none.
     bool encounters_possible_here() const override { return false; }
     void request_encounter() override { }

@@ -1,15 +1,25 @@
 #include "world/world_screen.h"
 
 #include "base/floor_division.h"
+#include "base/random_range.h"
 #include "render/draw_target.h"
 #include "render/text_font.h"
+#include "shell/windows/text_window.h"
 #include "state/hero_state.h"
+#include "state/inventory.h"
+#include "state/item_ids.h"
+#include "state/save_files.h"
+#include "world/items.h"
 #include "world/rest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 int32_t whistle_ticks = 0;
+int32_t story_variant = 0;
+TextWindow* rescue_thanks_speech = nullptr;
+TextWindow* strange_dream_speech = nullptr;
 
 namespace {
 
@@ -28,6 +38,17 @@ constexpr uint32_t high_health_colour = 0xFF00FFFF;
 constexpr uint32_t status_text_colour = 0xFFFFFFFF;
 constexpr uint32_t gold_colour = 0xFFFFD600;
 constexpr int32_t low_health = 20;
+
+// The stick that hisses and drains the hero's health a little at a time.
+constexpr int hissing_stick_item = 36;
+
+// The storyless forest: no edge leads anywhere from it.
+constexpr int64_t endless_forest_map = 43;
+// How far past an edge the sea goes on before the next map, in tiles.
+constexpr int64_t sea_past_edge = 60;
+
+// Health is a signed word; a negative one, from whatever path, counts as 0.
+int64_t health_value(int word) { return std::max<int64_t>(0, hero_state.word(word)); }
 
 // The facings of the scripted warps' targets, in their order.
 constexpr Direction scripted_warp_facings[5]
@@ -115,18 +136,18 @@ void WorldScreen::step()
     if (warp_pending)
         perform_pending_warp();
     else if (scripted_warp_requests[0])
-        scripted_warp_1();
+        scripted_warp_with_fade(&WorldScreen::scripted_warp_1, fade_to_white);
     else if (scripted_warp_requests[1])
-        scripted_warp_2();
+        scripted_warp_with_fade(&WorldScreen::scripted_warp_2, fade_to_black);
     else if (scripted_warp_requests[2])
-        scripted_warp_3();
+        scripted_warp_with_fade(&WorldScreen::scripted_warp_3, fade_to_black);
     else if (scripted_warp_requests[3])
-        scripted_warp_4();
+        scripted_warp_with_fade(&WorldScreen::scripted_warp_4, fade_to_black);
     else if (outfit_change_requested) {
         hero_state.set_word(HeroState::outfit_word, 1);
         outfit_change_requested = 0;
     } else if (scripted_warp_requests[4])
-        scripted_warp_5();
+        scripted_warp_with_fade(&WorldScreen::scripted_warp_5, fade_to_black);
 
     hero.step(*this);
     if (whistle_ticks > 0) {
@@ -293,30 +314,47 @@ void WorldScreen::schedule_warp(int64_t map_number, int64_t column, int64_t row,
 
 void WorldScreen::perform_pending_warp()
 {
+    reset_flee_count();
     if (is_direction(pending_facing))
         hero.facing = pending_facing;
     (void)enter_map(pending_warp);
     warp_pending = 0;
 }
 
+bool WorldScreen::warp_to(const ArrivalRecord& arrival)
+{
+    if (!map(arrival.map))
+        return false;
+    reset_flee_count();
+    snapshot_screen(this, below_picture);
+    (void)enter_map(arrival);
+    present_over_current(warp_fade);
+    // The quicksave records the arrival as a rest place of its own kind. It is written quietly:
+    // a write that fails keeps the last good file.
+    hero_state.set_rest_place(
+        static_cast<int32_t>(current_map), static_cast<int32_t>(hero.column), static_cast<int32_t>(hero.row));
+    (void)quicksave_at_hero_place();
+    return true;
+}
+
+void WorldScreen::present_over_current(TransitionScreen& transition)
+{
+    // Its parent is what was current (the world, or a speech the move opened over it); the
+    // picture it moves toward is the world alone.
+    transition.open_over(current_screen ? current_screen : this, this);
+}
+
 bool WorldScreen::resume()
 {
     rent_due_since_last_sleep();
+    reset_flee_count();
     const bool entered = enter_map({ hero_state.word(HeroState::rest_map_word),
         hero_state.word(HeroState::rest_column_word), hero_state.word(HeroState::rest_row_word) });
     hero.facing = Direction::down;
     return entered;
 }
 
-void WorldScreen::dismount()
-{
-    if (!hero.boat)
-        return;
-    hero.boat->ridden = false;
-    hero.boat->facing = hero.facing;
-    hero.boat->set_tile(hero.column, hero.row);
-    hero.boat = nullptr;
-}
+void WorldScreen::dismount() { hero.dismount(); }
 
 void WorldScreen::scripted_warp(int index)
 {
@@ -326,10 +364,203 @@ void WorldScreen::scripted_warp(int index)
     scripted_warp_requests[index] = 0;
 }
 
+void WorldScreen::scripted_warp_1()
+{
+    scripted_warp(0);
+    if (rescue_thanks_speech)
+        rescue_thanks_speech->open_over(this);
+}
+
 void WorldScreen::scripted_warp_2()
 {
     dismount();
     scripted_warp(1);
+    if (strange_dream_speech)
+        strange_dream_speech->open_over(this);
+}
+
+void WorldScreen::scripted_warp_with_fade(void (WorldScreen::*warp)(), ColourFadeTransition& fade)
+{
+    snapshot_screen(this, below_picture);
+    (this->*warp)();
+    present_over_current(fade);
+}
+
+// ----------------------------------------------------------------- after a step
+
+int64_t WorldScreen::chronolabe_target_map(int32_t key, int64_t map_number, Direction facing) const
+{
+    return ::chronolabe_target_map(key, static_cast<int>(map_number), facing);
+}
+
+int32_t WorldScreen::heal_amount() const { return item_count(item_id::headdress) > 0 && !hero.boat ? 1 : 0; }
+
+int32_t WorldScreen::drain_amount() const
+{
+    if (item_count(hissing_stick_item) == 0 || hero.boat)
+        return 0;
+    return random_range(3) == 1 ? static_cast<int32_t>(random_range(3)) : 0;
+}
+
+bool WorldScreen::hero_arrived()
+{
+    if (const int64_t heal = heal_amount(); heal != 0) {
+        const int64_t health = health_value(HeroState::health_word);
+        const int64_t maximum = health_value(HeroState::maximum_health_word);
+        if (health + heal < maximum)
+            hero_state.set_word(HeroState::health_word, static_cast<int32_t>(health + heal));
+        else if (health < maximum)
+            hero_state.set_word(HeroState::health_word, static_cast<int32_t>(maximum));
+    }
+    if (const int64_t drain = drain_amount(); drain != 0) {
+        const int64_t health = health_value(HeroState::health_word);
+        hero_state.set_word(
+            HeroState::health_word, static_cast<int32_t>(health <= drain ? 1 : health - drain));
+        red_flash = 1;
+    }
+
+    const int64_t column = hero.column;
+    const int64_t row = hero.row;
+    if (current_map != endless_forest_map) {
+        if (has_edge_travel()) {
+            if (try_edge_travel())
+                return false;
+        } else if (!in_bounds(column, row) && warp_to(current().edge_exit)) {
+            return true;
+        }
+    }
+    for (const Warp& warp : current().warps)
+        if (warp.warp_column == column && warp.warp_row == row && warp_to(warp.arrival()))
+            return true;
+    for (const std::unique_ptr<MapObject>& object : objects_)
+        if (object->triggers_at(column, row)) {
+            object->stepped_on(*this);
+            return true;
+        }
+    return maybe_encounter() || run_pending_encounter();
+}
+
+// ----------------------------------------------------------------- edge travel
+
+bool WorldScreen::has_edge_travel() const
+{
+    return current_map >= 0 && current_map < edge_travel_flag_count && edge_travel_flags[current_map] == 1;
+}
+
+bool WorldScreen::far_past_edge() const
+{
+    const Map& here = current();
+    switch (hero.facing) {
+    case Direction::up:
+        return hero.row < -sea_past_edge;
+    case Direction::right:
+        return hero.column > here.width + sea_past_edge;
+    case Direction::left:
+        return hero.column < -sea_past_edge;
+    default:
+        return hero.row > here.height + sea_past_edge;
+    }
+}
+
+bool WorldScreen::try_edge_travel()
+{
+    if (!has_edge_travel() || !far_past_edge())
+        return false;
+    edge_travel();
+    return true;
+}
+
+ArrivalRecord WorldScreen::edge_entry_record(int64_t map_number, Direction direction) const
+{
+    ArrivalRecord record = { map_number, 0, 0 };
+    if (map_number >= 0 && map_number < world_map_slot_count) {
+        record.column = map_index_table[map_number].column;
+        record.row = map_index_table[map_number].row;
+    }
+    const Map* target = map(map_number);
+    switch (direction) {
+    case Direction::up:
+        record.row = (target ? target->height : 0) + sea_past_edge;
+        break;
+    case Direction::right:
+        record.column = -sea_past_edge;
+        break;
+    case Direction::left:
+        record.column = (target ? target->width : 0) + sea_past_edge;
+        break;
+    default:
+        record.row = -sea_past_edge;
+        break;
+    }
+    return record;
+}
+
+ArrivalRecord WorldScreen::edge_entry_adjusted(int64_t map_number, Direction direction) const
+{
+    ArrivalRecord record = edge_entry_record(map_number, direction);
+    // The arrival points of the two home islands lie inland: sailing in from the west or the
+    // north the hero starts a little closer.
+    if (map_number == 0 || map_number == 1) {
+        if (direction == Direction::right)
+            record.column += map_number == 0 ? 2 : 15;
+        else if (direction == Direction::down)
+            record.row += map_number == 0 ? 2 : 13;
+    }
+    return record;
+}
+
+void WorldScreen::sail_to_map(int64_t map_number)
+{
+    if (enter_map(edge_entry_adjusted(map_number, hero.facing)))
+        hero_state.set_word(HeroState::boat_map_word, static_cast<int32_t>(map_number));
+}
+
+int64_t WorldScreen::edge_fallback_map() const
+{
+    return story_variant == 1 && builder_accepts() && hero_state.word(HeroState::first_spell_word) == 0 ? 97
+                                                                                                        : 40;
+}
+
+void WorldScreen::edge_travel()
+{
+    const Direction facing = hero.facing;
+    const bool has_compass = item_count(item_id::apparatus) > 0 || item_count(item_id::compass) > 0;
+    const bool has_chronolabe = item_count(item_id::chronolabe) > 0;
+    if (const int32_t key = hero_state.chronolabe_jump(); has_chronolabe && key != 0) {
+        const int64_t target = chronolabe_target_map(key, current_map, facing);
+        hero_state.set_chronolabe_jump(0);
+        if (target >= 0) {
+            sail_to_map(target);
+            return;
+        }
+    }
+    int64_t target;
+    if (current_map == 54)
+        target = facing == Direction::up ? 0 : edge_fallback_map();
+    else if (current_map == 78)
+        target = facing == Direction::left ? 0 : edge_fallback_map();
+    else if (current_map == 79)
+        target = facing == Direction::right ? 0 : edge_fallback_map();
+    else if (current_map > 54)
+        target = 0;
+    else if (current_map == 0) {
+        if (hero_state.word(HeroState::rescue_done_word) == 0)
+            target = 1;
+        else if (!has_compass)
+            target = edge_fallback_map();
+        else if (facing == Direction::up)
+            target = 23;
+        else if (facing == Direction::down)
+            target = 54;
+        else if (has_chronolabe)
+            target = facing == Direction::right ? 78 : 79;
+        else
+            target = edge_fallback_map();
+    } else if (current_map == 23)
+        target = facing == Direction::down ? 0 : edge_fallback_map();
+    else
+        target = 0;
+    sail_to_map(target);
 }
 
 void WorldScreen::unload_maps()

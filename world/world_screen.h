@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screens/modal_screen.h"
+#include "shell/screens/transition_screen.h"
 #include "world/boat.h"
 #include "world/hero.h"
 #include "world/map.h"
@@ -12,9 +13,19 @@
 #include <memory>
 #include <vector>
 
+class TextWindow;
+
 // Ticks left of the whistle; while above 0 every step of the world gives the map's objects
 // seven more updates and counts it down. The item rules set it.
 extern int32_t whistle_ticks;
+// The story variant of the running game: 1 to 5 in story sessions, 0 in storyless ones. The
+// session runs set it.
+extern int32_t story_variant;
+// The speeches that open over the world after the first two scripted warps: the thanks for the
+// rescue, and the waking after a death ("What a strange dream!"). Story content sets them; none
+// opens nothing.
+extern TextWindow* rescue_thanks_speech;
+extern TextWindow* strange_dream_speech;
 
 // The screen on which the hero walks. A session builds one, makes it current directly (it is
 // never opened over another screen) and opens every other screen of the game over it. It owns
@@ -38,6 +49,10 @@ public:
     // A move, a request, the action or a red flash is pending.
     bool busy() const;
     void on_hero_start_walk() { }
+    // What happens after every completed step of the hero: healing and draining, the map's
+    // edges, its warps, a step-on object, an encounter. True when a move, a step-on action or
+    // an encounter started.
+    bool hero_arrived();
 
     // The terrain of the current map; every place outside it has the default tile's.
     bool in_bounds(int64_t column, int64_t row) const;
@@ -59,6 +74,8 @@ public:
     {
         return has_flags(column, row, tile_flags::marked);
     }
+    // Nothing in this world is a reserved tile.
+    bool is_reserved_tile(int64_t, int64_t) const { return false; }
 
     // The view: its top-left corner in map pixels keeps the hero's tile, as he walks, with its
     // top-left corner at (379, 279) of the 800x600 frame.
@@ -83,6 +100,10 @@ public:
     void delete_objects();
     void create_objects();
 
+    // Moves the hero to another map with a cross-fade of 40 ticks and writes the quicksave (none
+    // in a storyless game, whose save number is -1; a failed write leaves the old file and the
+    // move goes on). A map number the world lacks is refused and nothing changes.
+    [[nodiscard]] bool warp_to(const ArrivalRecord& arrival);
     // Moves the hero to another map at once: the old map's objects go, the new one's are built,
     // the entry tile is recorded (words 5 and 6). A map number the world lacks is refused and
     // nothing changes.
@@ -102,8 +123,28 @@ public:
     // Every object on the tile in front of the hero catches up 30 updates.
     void nudge_objects_in_front();
 
+    // Health won and lost by the step just ended: 1 with item 77 on foot; with item 36 on foot,
+    // by a chance of 1 in 3, 1 to 3.
+    virtual int32_t heal_amount() const;
+    virtual int32_t drain_amount() const;
+
+    // Travel past the edges of the sea maps: 60 tiles past an edge the hero sails on to the next
+    // map, arriving 60 tiles outside its opposite edge.
+    bool far_past_edge() const;
+    ArrivalRecord edge_entry_record(int64_t map, Direction direction) const;
+    // The record, nudged for maps 0 and 1 whose coasts lie off their arrival points.
+    ArrivalRecord edge_entry_adjusted(int64_t map, Direction direction) const;
+    // Enters the map from beyond its edge, the boat's map word with it; no fade, no quicksave.
+    void sail_to_map(int64_t map);
+    int64_t edge_fallback_map() const;
+    void edge_travel();
+    bool try_edge_travel();
+    bool has_edge_travel() const;
+
     // The five fixed moves of the story, and the requests that have the step carry them out.
-    void scripted_warp_1() { scripted_warp(0); }
+    // 1 takes the hero to the throne room and opens the thanks for the rescue; 2 leaves the boat,
+    // puts him in his bed and opens the waking speech.
+    void scripted_warp_1();
     void scripted_warp_2();
     void scripted_warp_3() { scripted_warp(2); }
     void scripted_warp_4() { scripted_warp(3); }
@@ -120,6 +161,23 @@ public:
     const Map* map(int64_t number) const;
     int map_slot_count() const { return map_slot_count_; }
 
+    // Call points of the rules beside the world; until those are in place they answer no and
+    // change nothing (the chronolabe's is the item rules' own). Encounters: one may start after a completed
+    // step that started nothing else, a pending one starts at the hero's idle moments, and while one is
+    // pending the hero takes no walking input.
+    virtual bool maybe_encounter() { return false; }
+    virtual bool run_pending_encounter() { return false; }
+    virtual bool encounter_pending() const { return false; }
+    // The statue and spell battles (true when one started), and whether the running game's
+    // encounter builder has spell battles.
+    virtual bool statue_battle(int32_t, int32_t*) { return false; }
+    virtual bool start_spell_battle(int32_t, int32_t*) { return false; }
+    virtual bool builder_accepts() const { return false; }
+    // The map the chronolabe's key leads to across this edge, or -1.
+    virtual int64_t chronolabe_target_map(int32_t key, int64_t map, Direction facing) const;
+    // The recent escapes are forgotten by every warp.
+    virtual void reset_flee_count() { }
+
     uint32_t step_counter = 0; // the walking animation of every figure reads it
     Hero hero;
     Boat boat;
@@ -131,6 +189,9 @@ public:
     ArrivalRecord pending_warp = {};
     Direction pending_facing = Direction::none;
     int64_t current_map = 0;
+    ColourFadeTransition fade_to_white { 0xFFFFFFFF, 30 * ticks_per_30th };
+    ColourFadeTransition fade_to_black { 0xFF000000, 30 * ticks_per_30th };
+    BlendTransition warp_fade { 10 * ticks_per_30th };
 
     // What the keys ask of the rest of the game; none leaves the key without effect.
     ModalScreen* in_game_menu = nullptr; // ESC
@@ -146,6 +207,10 @@ private:
     }
     bool boat_on_this_map() const;
     void scripted_warp(int index);
+    // The step's scripted warp: the world before and after it fade through the colour.
+    void scripted_warp_with_fade(void (WorldScreen::*warp)(), ColourFadeTransition& fade);
+    // Shows the transition over the current screen, from below_picture to the world as it is now.
+    void present_over_current(TransitionScreen& transition);
     void carry_out_action();
     void draw_tiles();
     void draw_objects();

@@ -590,7 +590,7 @@ std::vector<Canvas> walking_set(int entry)
     const int boat_outfits[] = { 26, 34, 51 };
     for (int outfit = 0; outfit < 3; ++outfit)
         if (look_number == boat_outfits[outfit]) {
-            const Look rider = hero_look(2 - outfit, Carry::nothing);
+            const Look rider = hero_look(outfit, Carry::nothing);
             return eight_frames([&](Facing f, int step) { return draw_boat(&rider, f, step); });
         }
     if (look_number == 55)
