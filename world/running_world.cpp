@@ -9,6 +9,7 @@
 #include "world/hero_world.h"
 #include "world/items.h"
 #include "world/rest.h"
+#include "world/world_ground.h"
 #include "world/world_lists.h"
 #include "world/world_screen.h"
 
@@ -30,10 +31,14 @@ public:
     bool escape_blocked() const override { return screen->current().escape_blocked != 0; }
     bool escape_allowed() const override { return screen->current().escape_allowed != 0; }
     void warp_to_escape_point() override { (void)screen->warp_to(screen->current().escape_point); }
-    // Battles do not start from the world yet: finds are lost and the slime shaker finds none.
-    bool encounters_possible_here() const override { return false; }
-    void request_encounter() override { }
-    void set_battle_reward(int, const char*) override { }
+    bool encounters_possible_here() const override { return ::encounters_possible_here(); }
+    // The battle starts at the hero's next idle moment.
+    void request_encounter() override { encounter_pending = 1; }
+    void set_battle_reward(int item, const char* text) override
+    {
+        battle_reward_item = item;
+        battle_reward_text = text;
+    }
     void nudge_objects_in_front() override { screen->nudge_objects_in_front(); }
     bool retreats_to_entry() const override { return screen->current().retreat_to_entry != 0; }
     void return_to_entry_tile() override
@@ -52,6 +57,7 @@ public:
 };
 
 RunningWorld running_world;
+WorldGround running_ground;
 
 void use_selected_tool(int32_t item) { (void)use_item(item); }
 
@@ -63,6 +69,8 @@ void attach_world_screen(WorldScreen& screen)
 {
     running_world.screen = &screen;
     hero_world = &running_world;
+    running_ground.set_world(&screen);
+    encounter_ground = &running_ground;
     world_operations = &running_world;
     battle_world = &running_world;
     connect_world_menu();
@@ -81,6 +89,9 @@ void detach_world_screen()
     if (battle_world == &running_world)
         battle_world = nullptr;
     running_world.screen = nullptr;
+    if (encounter_ground == &running_ground)
+        encounter_ground = nullptr;
+    running_ground.set_world(nullptr);
 }
 
 bool resume_and_wake(WorldScreen& screen)

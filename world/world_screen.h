@@ -161,22 +161,21 @@ public:
     const Map* map(int64_t number) const;
     int map_slot_count() const { return map_slot_count_; }
 
-    // Call points of the rules beside the world; until those are in place they answer no and
-    // change nothing (the chronolabe's is the item rules' own). Encounters: one may start after a completed
-    // step that started nothing else, a pending one starts at the hero's idle moments, and while one is
-    // pending the hero takes no walking input.
-    virtual bool maybe_encounter() { return false; }
-    virtual bool run_pending_encounter() { return false; }
-    virtual bool encounter_pending() const { return false; }
+    // Call points of the encounter rules (a test may answer for them). Encounters: one may
+    // start after a completed step that started nothing else, a pending one starts at the hero's
+    // idle moments, and while one is pending the hero takes no walking input.
+    virtual bool maybe_encounter();
+    virtual bool run_pending_encounter();
+    virtual bool encounter_pending() const;
     // The statue and spell battles (true when one started), and whether the running game's
     // encounter builder has spell battles.
-    virtual bool statue_battle(int32_t, int32_t*) { return false; }
-    virtual bool start_spell_battle(int32_t, int32_t*) { return false; }
-    virtual bool builder_accepts() const { return false; }
-    // The map the chronolabe's key leads to across this edge, or -1.
+    virtual bool statue_battle(int32_t statue, int32_t* flag_word);
+    virtual bool start_spell_battle(int32_t spell, int32_t* flag_word);
+    virtual bool builder_accepts() const;
+    // The map the chronolabe's key leads to across this edge, or -1 (the item rules' own).
     virtual int64_t chronolabe_target_map(int32_t key, int64_t map, Direction facing) const;
     // The recent escapes are forgotten by every warp.
-    virtual void reset_flee_count() { }
+    virtual void reset_flee_count();
 
     uint32_t step_counter = 0; // the walking animation of every figure reads it
     Hero hero;

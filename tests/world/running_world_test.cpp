@@ -7,6 +7,7 @@
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "tests/world/world_fixture.h"
+#include "world/encounter_triggers.h"
 #include "world/rest.h"
 #include "world/world_screen.h"
 
@@ -51,8 +52,13 @@ TEST_F(RunningWorldTest, TheWorldsKeysReachTheMenuAndTheTools)
     (void)read_messages();
     ASSERT_TRUE(screen.enter_map({ 43, 0, 0 }));
     screen.on_char(13);
-    EXPECT_EQ(current_screen, &screen)
-        << "in the forest the wood is a battle's prize; without battles it is lost";
+    EXPECT_EQ(current_screen, &screen);
+    // In the forest the wood is the prize of a battle at the hero's next idle moment.
+    EXPECT_EQ(encounter_pending, 1);
+    EXPECT_NE(battle_reward_item, 0);
+    EXPECT_NE(battle_reward_text, nullptr);
+    encounter_pending = 0;
+    clear_battle_reward();
 
     screen.on_char(27);
     EXPECT_EQ(current_screen, &world_menu);

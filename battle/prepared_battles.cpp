@@ -1,0 +1,3 @@
+#include "battle/prepared_battles.h"
+
+PreparedBattles* prepared_battles = nullptr;
