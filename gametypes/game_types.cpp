@@ -194,7 +194,9 @@ const GameTypeRow game_type_rows[game_type_count] = {
             "examples, drilled using kana text entry.",
         } },
     { "Dunmarrow Wild kanjikey", "Storyless: Kanji Recognition", MenuGroup::miscellaneous, 0,
-        [](int32_t save_number) { return set_up_kanji_recognition(save_number, false); },
+        [](int32_t save_number) {
+            return set_up_kanji_recognition(save_number, false, Pacing::whole_material);
+        },
         {
             "This is an Dunmarrow Wild storyless trainer for kanji recognition through English keywords.",
             "It's pretty redundant with the standard game, but sometimes you might like to skip the story "
@@ -266,7 +268,9 @@ const GameTypeRow game_type_rows[game_type_count] = {
             "This is the same as what you'll learn in Normal mode in battles at sea.",
         } },
     { "Dunmarrow Wild readings", "Storyless: Best-Guess Kanji Readings", MenuGroup::miscellaneous, 0,
-        [](int32_t save_number) { return set_up_best_guess_readings(save_number, false); },
+        [](int32_t save_number) {
+            return set_up_best_guess_readings(save_number, false, Pacing::whole_material);
+        },
         {
             "This is an Dunmarrow Wild storyless trainer which teaches one reading for each kanji.  It's "
             "pretty redundant with Hard Mode.",

@@ -80,6 +80,7 @@ public:
 
     // The deck's eligibility filters; not owned, never removed.
     void add_filter(const ItemFilter* filter) { filters.push_back(filter); }
+    int filter_count() const { return static_cast<int>(filters.size()); }
     int count() const { return static_cast<int>(records.size()); }
     ItemRecord& record(int index) { return records[index]; }
     const ItemRecord& record(int index) const { return records[index]; }

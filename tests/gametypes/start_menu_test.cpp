@@ -1,5 +1,6 @@
 #include "gametypes/start_menu.h"
 
+#include "gametypes/session_runs.h"
 #include "shell/screens/keyboard.h"
 #include "shell/windows/message_box.h"
 #include "tests/shell/screens/driver/screen_driver.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
-constexpr const char* cannot_start_yet = "This game type cannot start yet.";
+// The test folders hold no "jad.wad", so every session that is started refuses to run with
+// this box: the box is the sign that the chosen game was started.
+constexpr const char* session_refused = world_file_refusal;
 
 const char* const all_entries[] = { "Continue Game Last Played", "Select Other Saved Game",
     "Start a New Game", "Remove Saved Game From List", "Recover Removed Save Game", "Exit Quillmoor" };
@@ -235,7 +238,7 @@ TEST_F(StartMenuTest, ANewGameIsChosenLabelledWrittenAndStarted)
     keys("My game?! 1-2,3'x._zBB");
     EXPECT_STREQ(prompt->label, "My game! 1-2,3'x.");
     keys("E");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
 
     const std::vector<uint8_t> bytes = stored_bytes();
     ASSERT_EQ(bytes.size(), 128u);
@@ -272,7 +275,7 @@ TEST_F(StartMenuTest, TheLabelTakesThirtyCharactersAndEscWritesNothing)
     ASSERT_NE(prompt, nullptr);
     EXPECT_STREQ(prompt->label, "");
     keys("E");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     // Three records held, so the new game is number 3 on place 1.
     EXPECT_EQ(stored_positions(), (std::vector<int> { 2, 0, 3, 1 }));
     const std::vector<uint8_t> bytes = stored_bytes();
@@ -286,7 +289,7 @@ TEST_F(StartMenuTest, ContinuePlaysTheMostRecentGameWithoutWriting)
     const std::vector<uint8_t> before = stored_bytes();
     open_menu();
     keys("E");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     EXPECT_EQ(stored_bytes(), before);
     keys(" ");
     EXPECT_EQ(current_screen, menu.get()) << "the box returns to the menu it was opened over";
@@ -314,7 +317,7 @@ TEST_F(StartMenuTest, SelectingAnotherGameMakesItTheMostRecent)
         EXPECT_STREQ(list->pairs[i].second, shown[i][1]);
     }
     keys("DDE");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     EXPECT_EQ(stored_positions(), (std::vector<int> { 1, 2, 3, 0 }));
 }
 
@@ -365,7 +368,7 @@ TEST_F(StartMenuTest, RecoveringListsEveryRecordSixteenToAPageAndRelistsTheChose
     keys("LD");
     EXPECT_EQ(list->selection, 33);
     keys("E");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     std::vector<int> expected(40, 0);
     expected[0] = 2;
     expected[1] = 3;
@@ -501,7 +504,7 @@ TEST_F(StartMenuTest, DamagedRecordsAreListedAsUnknownAndNeverStarted)
 
     // The good one starts, and the rewrite keeps every byte of the others.
     keys("DDDE");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     const std::vector<uint8_t> after = stored_bytes();
     ASSERT_EQ(after.size(), 4u * 128);
     EXPECT_EQ(stored_positions(), (std::vector<int> { 2, 3, 4, 1 }));
@@ -609,7 +612,7 @@ TEST_F(StartMenuTest, TheTenThousandthGameIsTheLast)
     store(records);
     open_menu();
     keys("DEEEE");
-    EXPECT_EQ(box_text(), cannot_start_yet);
+    EXPECT_EQ(box_text(), session_refused);
     const std::vector<uint8_t> bytes = stored_bytes();
     ASSERT_EQ(bytes.size(), 10000u * 128);
     EXPECT_EQ(std::string(bytes.end() - 68, bytes.end() - 64), "9999");

@@ -1,0 +1,3 @@
+#include "world/current_world.h"
+
+WorldScreen* current_world = nullptr;
