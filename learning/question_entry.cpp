@@ -52,3 +52,10 @@ QuestionPresenter* QuestionEntry::trainer_screen() const
 {
     return question_presenters ? question_presenters->presenter_for(class_of_entry) : nullptr;
 }
+
+void QuestionEntry::launch(
+    QuestionOwner* owner, const BattleActor* box_anchor, const BattleActor* widget_anchor) const
+{
+    if (question_presenters)
+        question_presenters->launch(*this, owner, box_anchor, widget_anchor);
+}

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 
+class BattleActor;
+class QuestionEntry;
 class StudyItem;
-// A question presenter of the game types (a trainer screen); opaque here.
+// A question presenter of the game types (a trainer screen) and what it reports to (the
+// battle's question link); both opaque here.
 class QuestionPresenter;
+class QuestionOwner;
 
 // The class of a handed-out question: one per deck class, and a second one for
 // the kanji keyword deck's level batch. The battle reads the class's two keys,
@@ -53,6 +57,10 @@ class QuestionPresenters {
 public:
     virtual ~QuestionPresenters() = default;
     virtual QuestionPresenter* presenter_for(EntryClass entry_class) const = 0;
+    // Puts the entry's question into the presenter of its class, which reports to owner from
+    // then on; its answer boxes stand by box_anchor, its question by widget_anchor.
+    virtual void launch(const QuestionEntry&, QuestionOwner*, const BattleActor*, const BattleActor*) const {
+    }
 };
 // Null until the game types install theirs.
 extern const QuestionPresenters* question_presenters;
@@ -76,6 +84,9 @@ public:
 
     // The presenter of the entry's class, or null while none is installed.
     QuestionPresenter* trainer_screen() const;
+    // The question goes into the presenter of the entry's class (nothing while none is
+    // installed).
+    void launch(QuestionOwner* owner, const BattleActor* box_anchor, const BattleActor* widget_anchor) const;
     int kind_key() const { return entry_keys(class_of_entry).kind_key; }
     int look_key() const { return entry_keys(class_of_entry).look_key; }
     int32_t tag() const { return tag_value; }

@@ -123,6 +123,8 @@ void TypedAnswerBox::draw()
         draw_box();
 }
 
+bool TypedAnswerBox::text_acceptable() { return item && item->is_acceptable(text()); }
+
 void TypedAnswerBox::draw_text(int x, int y)
 {
     draw_text_at(x, y, progress.hint_shown ? suggestion_colour : typed_text_colour);
@@ -157,6 +159,8 @@ void SecondAnswerBox::append_char(int byte)
         return;
     AnswerBox::append_char(byte);
 }
+
+bool SecondAnswerBox::text_acceptable() { return item && item->is_acceptable(text()); }
 
 int SecondAnswerBox::text_width()
 {

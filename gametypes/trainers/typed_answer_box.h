@@ -12,6 +12,7 @@ public:
     void on_key_repeat(int key) override;
     void draw() override;
     void draw_text(int x, int y) override;
+    bool text_acceptable() override;
 
     // Starts a question: anchor and item set, text and progress cleared.
     virtual void expect(const BattleActor* anchor, StudyItem* new_item);
@@ -34,6 +35,7 @@ public:
     void append_char(int byte) override;
     int text_width() override;
     void draw_text(int x, int y) override;
+    bool text_acceptable() override;
 
     virtual void expect(const BattleActor* anchor, StudyItem* new_item);
 };

@@ -194,16 +194,18 @@ Canvas down_pointer()
     return scale_up(half, 2);
 }
 
-// The verb-form arrow: a right-pointing gold arrow.
-Canvas right_arrow()
+// The verb-form arrow: a short gold arrow pointing down from the verb to the answer box. It
+// stands in the 16 rows between the verb's line and the typed answer, so it is 16 high.
+Canvas down_arrow()
 {
-    Canvas half(24, 12);
-    for (int y = 1; y < 11; ++y)
-        for (int x = 1; x < 23; ++x) {
-            const bool shaft = x < 14 && y >= 4 && y <= 7;
-            const bool head = x >= 12 && std::fabs(y + 0.5 - 6) <= (22 - x) * 0.5;
+    Canvas half(10, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 1; x < 9; ++x) {
+            const double dx = std::fabs(x + 0.5 - 5);
+            const bool shaft = y >= 1 && y < 4 && dx < 1;
+            const bool head = y >= 4 && y < 7 && dx < 7 - y;
             if (shaft || head)
-                half.set(x, y, pal(y < 6 ? "yellow" : "gold"));
+                half.set(x, y, pal(x < 5 ? "yellow" : "gold"));
         }
     outline(half, pal("outline"));
     return scale_up(half, 2);
@@ -298,7 +300,7 @@ std::vector<std::vector<uint8_t>> interface_pictures()
     put(18, sheet(down_pointer()));
     put(16, sheet(verb_piece()));
     put(29, sheet(grammar_picture()));
-    put(11, sheet(right_arrow()));
+    put(11, sheet(down_arrow()));
     put(15, sheet(marker()));
     return entries;
 }
