@@ -17,6 +17,7 @@
 #include "shell/windows/write_error_screen.h"
 #include "state/game_clock.h"
 #include "state/settings.h"
+#include "story/story_content.h"
 
 #include <csignal>
 #include <cstring>
@@ -58,6 +59,8 @@ bool start_up(void (*loop)())
     draw_frame_now(&loading_screen);
     last_drawn_screen = &loading_screen;
     publish_frame_styles();
+    // The maps' objects and the two speeches the world opens after its scripted warps.
+    install_story_content();
     const GraphicsResourcesScope skin;
 
     loop();

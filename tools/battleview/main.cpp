@@ -3,8 +3,11 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "battle/battle.h"
 #include "battle/battle_scene_screen.h"
 #include "battle/scene/battle_stage.h"
+#include "learning/deck_batch.h"
+#include "learning/study_item.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
@@ -125,6 +128,92 @@ void write_water_battle()
     shoot(stage, "battle_water");
 }
 
+// An effect that never ends: it keeps a slime out of the way.
+class StillEffect : public BattleEffect {
+public:
+    void advance() override { }
+};
+
+// An item that is only looked at.
+class ShownItem : public StudyItem {
+public:
+    const char* answer() const override { return "a"; }
+    const char* name() const override { return "shown"; }
+    const char* deck_id() const override { return "view"; }
+};
+
+// One frame of a battle as the battle screen draws it: the stage, the target's question, its
+// box and the hero's health.
+void shoot_battle(StudyBattle& battle, const char* name)
+{
+    clear_draw_target();
+    battle.before_draw();
+    battle.scene().draw();
+    QuestionLink* link = battle.hero().target_link();
+    if (link != nullptr && link->is_awaiting() && link->presenter() != nullptr) {
+        link->presenter()->draw();
+        if (Screen* box = link->presenter()->current_box())
+            box->draw();
+    }
+    battle.draw_hero_side();
+    const std::string path = folder + "/" + name + ".bmp";
+    if (SDL_SaveBMP(draw_target, path.c_str()) != 0)
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+    else
+        std::printf("%s\n", path.c_str());
+}
+
+void tick_battle(StudyBattle& battle, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        battle.scene().update();
+        battle.step();
+        battle.scene().animate();
+        QuestionLink* link = battle.hero().target_link();
+        if (link != nullptr && link->is_awaiting() && link->presenter() != nullptr)
+            if (Screen* box = link->presenter()->current_box())
+                box->update();
+    }
+}
+
+// The three-way game: the balls bounce above the slime and on the player's side, the hands
+// flash as they are chosen and show when the time is over.
+void write_clash_game()
+{
+    hero_state = HeroState {};
+    ShownItem item;
+    DeckBatch batch(EntryClass::word_reading);
+    (void)batch.push_tagged(&item, 3);
+    GridBattle battle(GridBattleStage::plain_background);
+    battle.start(nullptr, &batch, nullptr, nullptr, nullptr);
+    HeroSnapshot snapshot;
+    snapshot.health = 24;
+    battle.begin(snapshot, nullptr);
+    battle.model().question_side.spawn();
+    StillEffect still;
+    SlimeParticipant* question = battle.model().question_side.nth_active(0);
+    if (question == nullptr)
+        return;
+    question->actor()->set_hold(&still);
+    ClashSlime& slime = battle.model().support_side.clash_group.slot(0);
+    if (!slime.join_with_move(ClashHand::none))
+        return;
+    for (int i = 0; i < 600 && battle.hero().target_link() != &slime.question_link(); ++i)
+        tick_battle(battle, 1);
+    tick_battle(battle, 40);
+    ClashPresenter& game = slime.clash_link().clash_presenter();
+    shoot_battle(battle, "clash_hanging");
+    tick_battle(battle, 60);
+    shoot_battle(battle, "clash_bouncing");
+    game.screen().on_char(SDLK_LEFT);
+    tick_battle(battle, 8);
+    shoot_battle(battle, "clash_player_hand");
+    while (!game.slime_gauge().is_over())
+        tick_battle(battle, 1);
+    shoot_battle(battle, "clash_hands_shown");
+    question->actor()->release_hold(&still);
+}
+
 void write_closing_scene()
 {
     BattleSceneScreen& screen = ending_screen;
@@ -158,6 +247,7 @@ int main(int argc, char** argv)
     }
     write_grid_battle();
     write_water_battle();
+    write_clash_game();
     write_closing_scene();
     close_world_wad();
     close_interface_wad();

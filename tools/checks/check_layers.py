@@ -46,10 +46,11 @@ BELOW["tools/storyconv"] = ["tools/mapconv", "tools/convert", "base"]
 SHARED_HEADERS = {
     "tools/tableconv": {"learning/study_table_sizes.h"},
     "tools/mapconv": {"state/world_table_sizes.h"},
+    "tools/storyconv": {"story/script_kinds.h"},
 }
 
 # Libraries that do without SDL; the seams are the one place below rendering that calls it.
-WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv", "tools/mapconv"}
+WITHOUT_SDL = {"base", "state", "render/assets", "learning", "tools/convert", "tools/tableconv", "tools/mapconv", "tools/storyconv"}
 SDL_SEAMS = {"base/seams.cpp"}
 
 SOURCE_SUFFIXES = (".h", ".cpp")

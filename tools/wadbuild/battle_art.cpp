@@ -1267,8 +1267,8 @@ Canvas hero_or_effect(int entry)
 
 namespace {
 
-// The three hand signs of the three-way game: 1 the fist, 2 the open hand,
-// 3 two fingers. Lit versions glow.
+// The three hand signs of the three-way game, in the order in which each beats the next:
+// 1 the fist, 2 two fingers, 3 the open hand. Lit versions glow.
 Canvas hand_sign(int value, bool lit)
 {
     Canvas c(40, 40);
@@ -1277,10 +1277,10 @@ Canvas hand_sign(int value, bool lit)
     c.fill_round_rect(10, 16, 20, 18, 6, pal(skin));
     c.fill_rect(10, 30, 20, 4, pal(shade));
     c.fill_round_rect(5, 20, 8, 7, 3, pal(skin)); // the thumb
-    if (value == 2) {
+    if (value == 3) {
         for (int k = 0; k < 4; ++k)
             c.fill_round_rect(11 + k * 5, 3 + (k == 0 || k == 3 ? 4 : 0), 4, 16, 2, pal(skin));
-    } else if (value == 3) {
+    } else if (value == 2) {
         draw_line(c, 15, 18, 11, 3, 4.5, pal(skin));
         draw_line(c, 21, 18, 25, 3, 4.5, pal(skin));
         for (int k = 0; k < 2; ++k)

@@ -3,13 +3,16 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "battle/battle.h"
 #include "battle/battle_participant.h"
 #include "battle/battle_task.h"
 #include "battle/scene/battle_stage.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
+#include "render/interface_pictures.h"
 #include "render/world_graphics.h"
 #include "state/hero_state.h"
+#include "tests/battle/model_fixtures.h"
 #include "tests/render/surface_helpers.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +281,134 @@ TEST(BattleAllocation, TenThousandTicksAndTheirFramesAllocateNothing)
         EXPECT_GT(battle.attacks, 10) << variant;
         EXPECT_GT(battle.flights, 5) << variant;
     }
+    close_world_wad();
+    set_draw_target(nullptr);
+    reset_seams();
+}
+
+// A player for the battle model: of five study questions four are answered right and one wrong
+// (and retyped); of three three-way games two are won and one is lost.
+class Player {
+public:
+    Player(StudyBattle& battle, FakePresenter& presenter)
+        : battle_(battle)
+        , presenter_(presenter)
+    {
+    }
+
+    // The box the battle screen shows as its child, or none.
+    Screen* shown_box()
+    {
+        QuestionLink* link = battle_.hero().target_link();
+        if (link == nullptr || !link->is_awaiting() || link->presenter() == nullptr)
+            return nullptr;
+        return link->presenter()->current_box();
+    }
+    void play()
+    {
+        QuestionLink* link = battle_.hero().target_link();
+        if (link == nullptr || link->slime().is_busy() || battle_.hero().is_busy() || shown_box() == nullptr)
+            return;
+        if (auto* clash = dynamic_cast<ClashSlime*>(&link->slime())) {
+            ClashPresenter& game = clash->clash_link().clash_presenter();
+            if (game.screen().player_gauge().has_choice() || !game.slime_gauge().has_choice()
+                || game.is_done())
+                return;
+            // The key beating the slime's hand, or the one it beats.
+            static constexpr int beating[4] = { SDLK_UP, SDLK_RIGHT, SDLK_LEFT, SDLK_UP };
+            static constexpr int beaten[4] = { SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_LEFT };
+            const int hand = static_cast<int>(game.slime_gauge().choice);
+            game.screen().on_char(games++ % 3 != 2 ? beating[hand] : beaten[hand]);
+            return;
+        }
+        if (presenter_.is_retyping()) {
+            presenter_.retype();
+            return;
+        }
+        (void)presenter_.type(answers++ % 5 != 4 ? presenter_.item->answer() : "wrong");
+    }
+    // One battle frame: the stage, the question, the box and the health.
+    void draw()
+    {
+        battle_.before_draw();
+        battle_.scene().draw();
+        QuestionLink* link = battle_.hero().target_link();
+        if (link != nullptr && link->is_awaiting() && link->presenter() != nullptr)
+            link->presenter()->draw();
+        if (Screen* box = shown_box())
+            box->draw();
+        battle_.draw_hero_side();
+    }
+
+    int answers = 0;
+    int games = 0;
+
+private:
+    StudyBattle& battle_;
+    FakePresenter& presenter_;
+};
+
+TEST(BattleAllocation, TenThousandTicksOfTheBattleModelAllocateNothing)
+{
+    SurfaceHandle frame = make_target(800, 600, 0);
+    set_draw_target(frame.get());
+    set_data_folder(QM_BUILD_DIR);
+    ASSERT_TRUE(load_world_wad());
+    ASSERT_TRUE(load_world_graphics());
+    build_interface_resources();
+    seed_random(7);
+    hero_state = HeroState {};
+    FakePresenter presenter;
+    FakePresenters presenters(presenter);
+    question_presenters = &presenters;
+    std::vector<std::unique_ptr<FakeItem>> items;
+    DeckBatch batch { EntryClass::word_reading };
+    for (int i = 0; i < 8; ++i) {
+        items.push_back(
+            std::make_unique<FakeItem>("q" + std::to_string(i), std::vector<std::string> { "right" }));
+        (void)batch.push_tagged(items.back().get(), i % 5);
+    }
+    ListSource support;
+    support.flagged = { batch.question_at(0), batch.question_at(1) };
+    support.any.assign(3, batch.question_at(2));
+
+    for (int variant = 0; variant < 2; ++variant) {
+        auto grid = std::make_unique<GridBattle>(GridBattleStage::forest_background);
+        auto water = std::make_unique<WaterBattle>();
+        StudyBattle& battle = variant == 0 ? static_cast<StudyBattle&>(*grid) : *water;
+        Player player(battle, presenter);
+        int battles = 0;
+        allocations = 0;
+        counting = true;
+        for (int tick = 0; tick < 10000; ++tick) {
+            if (tick == 0 || battle.is_over()) {
+                // A new battle on the same objects; its sources are reused too.
+                support.flagged_taken = 0;
+                support.any_taken = 0;
+                battle.start(nullptr, &batch, &support, nullptr, &support);
+                HeroSnapshot snapshot;
+                snapshot.health = 30;
+                battle.begin(snapshot, nullptr);
+                ++battles;
+            }
+            battle.scene().update();
+            battle.step();
+            battle.scene().animate();
+            if (Screen* box = player.shown_box())
+                box->update();
+            player.play();
+            if (tick % 2 == 0)
+                player.draw();
+        }
+        counting = false;
+        EXPECT_EQ(allocations, 0) << "variant " << variant;
+        // The battles did what battles do.
+        EXPECT_GE(battles, 2) << variant;
+        EXPECT_GT(player.answers, 30) << variant;
+        EXPECT_GT(player.games, 3) << variant;
+    }
+    question_presenters = nullptr;
+    close_interface_wad();
     close_world_wad();
     set_draw_target(nullptr);
     reset_seams();
