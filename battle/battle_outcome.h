@@ -64,6 +64,9 @@ public:
     BattleOutcome* outcome;
 };
 
+// The battle's death-message screen.
+using DeathMessageScreen = DiedWindow;
+
 // "You won!", then "Level up!", the gold line, the reward item and the victory hook's message,
 // each on SPACE, over the battle, which keeps moving under it.
 class WonWindow : public MessageBox {

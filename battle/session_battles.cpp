@@ -2,6 +2,9 @@
 
 #include "battle/battle.h"
 #include "battle/battle_screen.h"
+#include "battle/prepared_battles.h"
+#include "learning/deck.h"
+#include "shell/screens/run_state.h"
 
 #include <memory>
 
@@ -26,6 +29,52 @@ struct SessionBattles {
 
 SessionBattles session_battles;
 
+StudyBattle* terrain_battle(PreparedBattle kind)
+{
+    switch (kind) {
+    case PreparedBattle::forest:
+        return forest_battle;
+    case PreparedBattle::plain:
+        return plain_battle;
+    case PreparedBattle::boat:
+        return boat_battle;
+    case PreparedBattle::water:
+        return water_battle;
+    case PreparedBattle::zone:
+        break;
+    }
+    return nullptr;
+}
+
+// The session's battles as the world starts them: each start hands the battle its sources or
+// enemies and pushes the battle screen over the current screen.
+class SessionPreparedBattles final : public PreparedBattles {
+public:
+    bool has_battle_screen() const override { return ::battle_screen != nullptr; }
+    bool has_battle(PreparedBattle kind) const override
+    {
+        return kind == PreparedBattle::zone ? zone_battle != nullptr : terrain_battle(kind) != nullptr;
+    }
+    void start_zone_battle(EnemyList* list) override
+    {
+        if (!::battle_screen || !zone_battle)
+            return;
+        zone_battle->start(list);
+        ::battle_screen->push_over(current_screen, zone_battle);
+    }
+    void start_terrain_battle(PreparedBattle kind, const BattleSources& sources) override
+    {
+        StudyBattle* battle = terrain_battle(kind);
+        if (!::battle_screen || !battle)
+            return;
+        battle->start(sources.deck, sources.batch, sources.first, sources.second, sources.third);
+        ::battle_screen->push_over(current_screen, battle);
+    }
+    ModalScreen* battle_screen() override { return ::battle_screen; }
+};
+
+SessionPreparedBattles session_prepared_battles;
+
 template <typename Screen> bool create_with()
 {
     free_battles();
@@ -42,6 +91,7 @@ template <typename Screen> bool create_with()
     boat_battle = b.boat.get();
     zone_battle = b.zone.get();
     water_battle = b.water.get();
+    prepared_battles = &session_prepared_battles;
     return true;
 }
 
@@ -54,6 +104,8 @@ bool create_story_battles() { return create_with<StoryBattleScreen>(); }
 void free_battles()
 {
     SessionBattles& b = session_battles;
+    if (prepared_battles == &session_prepared_battles)
+        prepared_battles = nullptr;
     battle_screen = nullptr;
     forest_battle = nullptr;
     plain_battle = nullptr;

@@ -3,6 +3,8 @@
 #include "base/random_range.h"
 #include "battle/battle.h"
 #include "battle/battle_rewards.h"
+#include "battle/enemy_list.h"
+#include "battle/prepared_battles.h"
 #include "battle/scene/hero_actor.h"
 #include "battle/session_battles.h"
 #include "shell/windows/system_menu.h"
@@ -372,11 +374,45 @@ TEST(SessionBattles, ASessionBuildsOneScreenAndFiveBattlesAndFreesThemAll)
     ASSERT_TRUE(create_battles());
     EXPECT_NE(dynamic_cast<StorylessBattleOutcome*>(&battle_screen->outcome()), nullptr);
     free_battles();
+    EXPECT_EQ(prepared_battles, nullptr);
     for (const void* global :
         { static_cast<const void*>(battle_screen), static_cast<const void*>(forest_battle),
             static_cast<const void*>(plain_battle), static_cast<const void*>(boat_battle),
             static_cast<const void*>(water_battle), static_cast<const void*>(zone_battle) })
         EXPECT_EQ(global, nullptr);
+}
+
+TEST_F(BattleScreenTest, TheWorldStartsThePreparedBattlesThroughTheSessionsScreen)
+{
+    ASSERT_TRUE(create_battles());
+    ASSERT_NE(prepared_battles, nullptr);
+    EXPECT_TRUE(prepared_battles->has_battle_screen());
+    EXPECT_EQ(prepared_battles->battle_screen(), battle_screen);
+    for (PreparedBattle kind : { PreparedBattle::forest, PreparedBattle::plain, PreparedBattle::boat,
+             PreparedBattle::water, PreparedBattle::zone })
+        EXPECT_TRUE(prepared_battles->has_battle(kind));
+
+    make_items(2);
+    BattleSources sources;
+    sources.batch = &batch;
+    prepared_battles->start_terrain_battle(PreparedBattle::water, sources);
+    EXPECT_EQ(battle_screen->battle, water_battle);
+    EXPECT_EQ(water_battle->question_batch(), &batch);
+    EXPECT_EQ(battle_screen->parent, &world.screen);
+    EXPECT_EQ(current_screen, &battle_screen->start_transition);
+
+    current_screen = &world.screen;
+    EnemyList enemies;
+    prepared_battles->start_zone_battle(&enemies);
+    EXPECT_EQ(battle_screen->battle, zone_battle);
+    EXPECT_EQ(zone_battle->enemy_list(), &enemies);
+    for (int i = 0; i < 90; ++i)
+        current_screen->update();
+    ASSERT_EQ(current_screen, battle_screen);
+    current_screen->update();
+    EXPECT_EQ(current_screen, &battle_screen->outcome().won_window) << "an empty list is won at once";
+    current_screen = nullptr;
+    free_battles();
 }
 
 }
