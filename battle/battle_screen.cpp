@@ -194,8 +194,11 @@ BattleStage& BattleScreen::battle_scene() { return battle->scene(); }
 
 void BattleScreen::push_over(Screen* below, Battle* new_battle)
 {
-    if (new_battle == nullptr)
+    // No battle, no prize: a reward set for it is not handed over by a later one.
+    if (new_battle == nullptr) {
+        clear_battle_reward();
         return;
+    }
     battle_finished = 0;
     run_requested = 0;
     escape_pending = 0;

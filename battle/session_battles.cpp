@@ -1,6 +1,7 @@
 #include "battle/session_battles.h"
 
 #include "battle/battle.h"
+#include "battle/battle_rewards.h"
 #include "battle/battle_screen.h"
 #include "battle/prepared_battles.h"
 #include "learning/deck.h"
@@ -47,7 +48,8 @@ StudyBattle* terrain_battle(PreparedBattle kind)
 }
 
 // The session's battles as the world starts them: each start hands the battle its sources or
-// enemies and pushes the battle screen over the current screen.
+// enemies and pushes the battle screen over the current screen. A start that finds no battle
+// drops the reward set for it.
 class SessionPreparedBattles final : public PreparedBattles {
 public:
     bool has_battle_screen() const override { return ::battle_screen != nullptr; }
@@ -57,16 +59,20 @@ public:
     }
     void start_zone_battle(EnemyList* list) override
     {
-        if (!::battle_screen || !zone_battle)
+        if (!::battle_screen || !zone_battle) {
+            clear_battle_reward();
             return;
+        }
         zone_battle->start(list);
         ::battle_screen->push_over(current_screen, zone_battle);
     }
     void start_terrain_battle(PreparedBattle kind, const BattleSources& sources) override
     {
         StudyBattle* battle = terrain_battle(kind);
-        if (!::battle_screen || !battle)
+        if (!::battle_screen || !battle) {
+            clear_battle_reward();
             return;
+        }
         battle->start(sources.deck, sources.batch, sources.first, sources.second, sources.third);
         ::battle_screen->push_over(current_screen, battle);
     }

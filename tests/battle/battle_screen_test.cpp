@@ -413,6 +413,11 @@ TEST_F(BattleScreenTest, TheWorldStartsThePreparedBattlesThroughTheSessionsScree
     EXPECT_EQ(current_screen, &battle_screen->outcome().won_window) << "an empty list is won at once";
     current_screen = nullptr;
     free_battles();
+    // Without the session's battles nothing starts, and the prize of the battle is dropped.
+    battle_reward_item = 5;
+    screen.push_over(&world.screen, nullptr);
+    EXPECT_EQ(current_screen, nullptr);
+    EXPECT_EQ(battle_reward_item, 0);
 }
 
 }
