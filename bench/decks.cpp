@@ -143,16 +143,19 @@ int main()
                 "introduced: best %.3f ms, median %.3f ms (goal: under 1 ms)\n",
         questions, by_priority, deck_size, choose.best / 1000, choose.median / 1000);
 
-    // The floor: each question chosen by priority walks the deck's records
-    // once to find the best one.
+    // The same picks when every one walks the deck's records, and the floor:
+    // one walk, which rates every record once as a ranking does.
     ItemRegistry& registry = deck.item_registry();
+    registry.set_keeps_rankings(false);
     const Timing walks = time_repetitions(400, [&] {
         deck.reset_session();
         for (int i = 0; i < questions; ++i)
             (void)registry.pick_best(0, deck_size);
     });
-    std::printf("floor: %d best-item walks over the same records: best %.3f ms, median %.3f ms "
-                "(batch / floor: %.2f)\n",
-        questions, walks.best / 1000, walks.median / 1000, choose.best / walks.best);
+    std::printf("without rankings: %d best-item walks over the same records: best %.3f ms, median %.3f ms\n",
+        questions, walks.best / 1000, walks.median / 1000);
+    const Timing walk = time_repetitions(400, [&] { (void)registry.best_priority(0, deck_size); });
+    std::printf("floor: one walk: best %.3f ms, median %.3f ms (batch / floor: %.2f)\n", walk.best / 1000,
+        walk.median / 1000, choose.best / walk.best);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Times the scheduler's choice of the best item over a deck of 6,071 items and
-// the grading of one typed answer.
+// the grading of one typed answer. Every choice walks the records: rankings,
+// which serve a batch of choices from one walk, are timed by bench_decks.
 
 #include "base/random_range.h"
 #include "learning/item_filter.h"
@@ -121,6 +122,7 @@ int main()
             held_back(registry, now);
         if (scenario.filtered)
             registry.add_filter(&accept_all);
+        registry.set_keeps_rankings(false);
         int found = 0;
         const Timing pick = time_calls(2000, 5, [&](int) {
             if (StudyItem* item = registry.pick_best(0, deck_size)) {

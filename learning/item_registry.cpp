@@ -86,6 +86,7 @@ void ItemRegistry::add(StudyItem* item)
 {
     if (!item)
         return;
+    forget_rankings();
     ItemRecord record;
     record.item = item;
     record.random_key = random_range(10000);
@@ -95,6 +96,8 @@ void ItemRegistry::add(StudyItem* item)
     if (name)
         name_bytes.insert(name_bytes.end(), name, name + std::strlen(name));
     name_starts.push_back(static_cast<uint32_t>(name_bytes.size()));
+    for (PriorityRanking& ranking : rankings)
+        ranking.reserve(records.capacity());
     // The index keeps one slot empty so that every probe run ends.
     if (!name || indexed_names >= name_slot_count - 1)
         return;
@@ -140,6 +143,7 @@ void ItemRegistry::prefetch_record(uint32_t hash) const
 
 ItemRecord* ItemRegistry::find_by_name(const char* name, size_t length, uint32_t hash)
 {
+    forget_rankings();
     uint32_t slot = first_slot(hash);
     for (;;) {
         const NameSlot& entry = name_index[slot];
@@ -164,6 +168,7 @@ bool ItemRegistry::is_flag_candidate(int index, const char* answer) const
 
 void ItemRegistry::flag_matching(const char* answer)
 {
+    forget_rankings();
     for (int i = 1; i < count(); ++i) {
         if (is_flag_candidate(i, answer))
             records[i].flagged = 1;
@@ -218,6 +223,7 @@ void ItemRegistry::replay_event(ItemRecord& record, int kind, uint32_t time, Ans
 
 void ItemRegistry::replay_line(const StudyLogLine& line)
 {
+    forget_rankings();
     ItemRecord* record = find_by_name(line.item_name.c_str());
     if (!record)
         return;
@@ -228,6 +234,7 @@ void ItemRegistry::replay_line(const StudyLogLine& line)
 
 void ItemRegistry::release_all()
 {
+    forget_rankings();
     for (int i = 1; i < count(); ++i)
         records[i].release();
 }
@@ -393,13 +400,25 @@ StudyItem* ItemRegistry::first_flagged(int n)
 
 // The first record of the window with the highest rating among the eligible
 // ones (later records replace it only with a strictly higher rating), or 0.
-// Each record is rated only against the best so far, and the filters are asked
-// only about a record that would replace it.
 int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
 {
     const uint32_t now = record_now();
-    const ReviewScheduler scheduler(trainer_tuning());
+    const TrainerTuning tuning = trainer_tuning();
     const RecordSpan span = window_span(lo, hi);
+    if (keeps_rankings) {
+        const int best = ranked_best(span, now, tuning, best_rating);
+        if (best >= 0)
+            return best;
+    }
+    return walk_best(span, now, tuning, best_rating);
+}
+
+// Each record is rated only against the best so far, and the filters are asked
+// only about a record that would replace it.
+int ItemRegistry::walk_best(
+    RecordSpan span, uint32_t now, const TrainerTuning& tuning, double* best_rating) const
+{
+    const ReviewScheduler scheduler(tuning);
     const ItemRecord* const all = records.data();
     const bool filtered = !filters.empty();
     int best = 0;
@@ -416,6 +435,42 @@ int ItemRegistry::best_in_window(int lo, int hi, double* best_rating) const
         }
     }
     *best_rating = best == 0 ? rating_none_eligible : best_so_far;
+    return best;
+}
+
+// The walk's answer from the window's ranking; -1 leaves the answer to the
+// walk. A window is ranked at its second choice in one state, so that a lone
+// choice between two changes costs one walk, as without rankings; and a
+// filter that refuses the first free record of the ranking leaves the answer
+// to the walk, which asks the filters as it goes.
+int ItemRegistry::ranked_best(
+    RecordSpan span, uint32_t now, const TrainerTuning& tuning, double* best_rating) const
+{
+    using Knowledge = PriorityRanking::Knowledge;
+    const int slots = static_cast<int>(rankings.size());
+    int slot = 0;
+    Knowledge known = Knowledge::nothing;
+    for (int k = 0; k < slots && known != Knowledge::ranked; ++k) {
+        const Knowledge of_slot = rankings[k].knowledge(span.first, span.end, now, tuning);
+        if (of_slot != Knowledge::nothing) {
+            slot = k;
+            known = of_slot;
+        }
+    }
+    if (known == Knowledge::nothing) {
+        // The other range's ranking stays.
+        latest_ranking = (latest_ranking + 1) % slots;
+        rankings[latest_ranking].note_walk(span.first, span.end, now, tuning);
+        return -1;
+    }
+    latest_ranking = slot;
+    if (known == Knowledge::walked)
+        rankings[slot].build(records, span.first, span.end, now, tuning);
+    double rating = rating_none_eligible;
+    const int best = rankings[slot].first_free(records, &rating);
+    if (best != 0 && !accepts(best))
+        return -1;
+    *best_rating = rating;
     return best;
 }
 
@@ -436,6 +491,12 @@ double ItemRegistry::best_priority(int lo, int hi) const
     return rating;
 }
 
+void ItemRegistry::set_keeps_rankings(bool keeps)
+{
+    forget_rankings();
+    keeps_rankings = keeps;
+}
+
 void ItemRegistry::status_dump() const
 {
     std::printf("starting status dump\n");
@@ -453,6 +514,7 @@ void ItemRegistry::status_dump() const
 
 void ItemRegistry::reset_session()
 {
+    forget_rankings();
     for (int i = 1; i < count(); ++i)
         records[i].reset_session_part();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "learning/item_record.h"
+#include "learning/priority_ranking.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,14 @@ struct StudyLogLine;
 //   whole deck n     every record when n != 0, none when n = 0;
 //   pair (a, b)      records a + 1 .. b + 1;
 //   open pair (a, b) records a + 1 .. b.
+//
+// pick_best and best_priority keep the ranking of the windows they walk and
+// serve the next choices from it until the clock second, the tuning or a
+// record changes. Taking a record is the one change a ranking follows; every
+// other change goes through an operation here or through a record handed out
+// by record, find_by_name or find_by_item, each of which forgets the rankings.
+// So a handed-out record is changed at once, never kept and changed after a
+// later choice.
 class ItemRegistry {
 public:
     static constexpr int name_slot_count = 65536;
@@ -79,11 +89,22 @@ public:
     virtual void reset_session();
 
     // The deck's eligibility filters; not owned, never removed.
-    void add_filter(const ItemFilter* filter) { filters.push_back(filter); }
+    void add_filter(const ItemFilter* filter)
+    {
+        forget_rankings();
+        filters.push_back(filter);
+    }
     int filter_count() const { return static_cast<int>(filters.size()); }
     int count() const { return static_cast<int>(records.size()); }
-    ItemRecord& record(int index) { return records[index]; }
+    ItemRecord& record(int index)
+    {
+        forget_rankings();
+        return records[index];
+    }
     const ItemRecord& record(int index) const { return records[index]; }
+    // Without rankings every pick_best and best_priority walks its window: the
+    // plain walk, which the rankings must always agree with.
+    void set_keeps_rankings(bool keeps);
 
 private:
     // A half-open run of record indexes [first, end).
@@ -108,6 +129,13 @@ private:
     }
     StudyItem* take_record(int index, uint32_t kind);
     int best_in_window(int lo, int hi, double* best_rating) const;
+    int walk_best(RecordSpan span, uint32_t now, const TrainerTuning& tuning, double* best_rating) const;
+    int ranked_best(RecordSpan span, uint32_t now, const TrainerTuning& tuning, double* best_rating) const;
+    void forget_rankings()
+    {
+        for (PriorityRanking& ranking : rankings)
+            ranking.forget();
+    }
     bool is_flag_candidate(int index, const char* answer) const;
     // Flags the items a missed answer is close to when there are at most two of them.
     void flag_matching_if_few(const char* answer);
@@ -127,4 +155,8 @@ private:
     std::vector<NameSlot> name_index;
     int indexed_names = 0;
     bool all_introduced_cache = false;
+    // A deck chooses from two ranges; one ranking for each.
+    mutable std::array<PriorityRanking, 2> rankings;
+    mutable int latest_ranking = 0;
+    bool keeps_rankings = true;
 };
