@@ -71,24 +71,24 @@ bool romaji_of(const char* kana, std::string& romaji)
 
 }
 
-bool answer_keys(Screen* box, bool right, std::vector<AnswerKey>& keys)
+AnswerKind answer_keys(Screen* box, bool right, std::vector<AnswerKey>& keys)
 {
     keys.clear();
     if (auto* clash = dynamic_cast<ClashScreen*>(box)) {
         (void)clash;
         keys.push_back({ right ? static_cast<int>(SDLK_LEFT) : static_cast<int>(SDLK_UP), false, 0 });
-        return true;
+        return AnswerKind::other;
     }
     auto* answer_box = dynamic_cast<AnswerBox*>(box);
     if (!answer_box || !answer_box->item)
-        return false;
+        return AnswerKind::none;
     const StudyItem& item = *answer_box->item;
     if (auto* key_screen = dynamic_cast<KanaKeyScreen*>(box)) {
         AnswerKey key;
         const GlyphCode expected = key_screen->key_code();
         if (right || key_screen->role == KanaKeyRole::retype) {
             if (!kana_key(expected, key))
-                return false;
+                return AnswerKind::none;
         } else {
             // The first key that types another kana.
             for (int symbol = 'a'; symbol <= 'z'; ++symbol) {
@@ -99,47 +99,47 @@ bool answer_keys(Screen* box, bool right, std::vector<AnswerKey>& keys)
             }
         }
         keys.push_back(key);
-        return true;
+        return key_screen->role == KanaKeyRole::retype ? AnswerKind::retype : AnswerKind::answer;
     }
     if (dynamic_cast<ShownAnswerBox*>(box)) {
         add_submit('\r', keys);
-        return true;
+        return AnswerKind::other;
     }
     if (dynamic_cast<SecondAnswerBox*>(box)) {
         add_text(item.retype_text(), keys);
         add_submit('\r', keys);
-        return true;
+        return AnswerKind::retype;
     }
     if (dynamic_cast<KeyboardAnswerBox*>(box)) {
         std::string romaji;
         if (!romaji_of(item.answer(), romaji))
-            return false;
+            return AnswerKind::none;
         add_text(romaji, keys);
         add_submit('\r', keys);
-        return true;
+        return AnswerKind::retype;
     }
     if (auto* kana_box = dynamic_cast<KanaAnswerBox*>(box)) {
         if (kana_box->progress.answer_submitted) {
             add_submit(' ', keys);
-            return true;
+            return AnswerKind::other;
         }
         std::string romaji;
         if (!right)
             romaji = wrong_romaji(item);
         else if (!romaji_of(item.answer(), romaji))
-            return false;
+            return AnswerKind::none;
         add_text(romaji, keys);
         add_submit(' ', keys);
-        return true;
+        return AnswerKind::answer;
     }
     if (auto* typed_box = dynamic_cast<TypedAnswerBox*>(box)) {
         if (typed_box->progress.answer_submitted) {
             add_submit(' ', keys);
-            return true;
+            return AnswerKind::other;
         }
         add_text(right ? std::string(item.answer()) : wrong_text(item), keys);
         add_submit(' ', keys);
-        return true;
+        return AnswerKind::answer;
     }
-    return false;
+    return AnswerKind::none;
 }

@@ -15,6 +15,11 @@ struct AnswerKey {
 // answer would type them: the item's own answer in its box's way of typing (text, romaji that
 // becomes kana, a kana key), then the key that submits it; the text to retype in a retype box;
 // Enter in a details box; a direction in the three-way game. With right false, a wrong answer
-// instead (a retype box and a details box are always answered as they ask). False for a
-// screen that takes no answer.
-bool answer_keys(Screen* box, bool right, std::vector<AnswerKey>& keys);
+// instead (a retype box and a details box are always answered as they ask).
+enum class AnswerKind {
+    none, // the screen takes no answer
+    answer, // the first answer to the question, which the item grades and logs
+    retype, // the right answer typed again after a wrong one
+    other, // a details box, a suggestion passed, a hand of the three-way game
+};
+AnswerKind answer_keys(Screen* box, bool right, std::vector<AnswerKey>& keys);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,7 @@ void KeyboardPlayer::play(int64_t seed, uint32_t time_limit_ms)
 void KeyboardPlayer::tap(int key, int modifiers)
 {
     const int unicode = key == static_cast<int>(SDLK_RETURN) ? '\r' : key < 128 ? key : 0;
-    actions_.push_back({ ActionKind::tap, key, modifiers, unicode, 0 });
+    actions_.push_back({ ActionKind::tap, key, modifiers, unicode, 0, nullptr });
 }
 
 void KeyboardPlayer::type(const std::string& text)
@@ -85,11 +86,16 @@ void KeyboardPlayer::type(const std::string& text)
 
 void KeyboardPlayer::hold(int key, uint32_t ms)
 {
-    actions_.push_back({ ActionKind::press, key, 0, 0, ms });
-    actions_.push_back({ ActionKind::release, key, 0, 0, 0 });
+    actions_.push_back({ ActionKind::press, key, 0, 0, ms, nullptr });
+    actions_.push_back({ ActionKind::release, key, 0, 0, 0, nullptr });
 }
 
-void KeyboardPlayer::pause(uint32_t ms) { actions_.push_back({ ActionKind::pause, 0, 0, 0, ms }); }
+void KeyboardPlayer::pause(uint32_t ms) { actions_.push_back({ ActionKind::pause, 0, 0, 0, ms, nullptr }); }
+
+void KeyboardPlayer::then(std::function<void()> note)
+{
+    actions_.push_back({ ActionKind::note, 0, 0, 0, 0, std::move(note) });
+}
 
 uint32_t KeyboardPlayer::elapsed() const { return VideoDriver::time() - start_time_; }
 
@@ -126,6 +132,12 @@ void KeyboardPlayer::between_frames()
     if (!timed_out && current_screen && static_cast<int32_t>(now - next_time_) >= 0) {
         if (actions_.empty())
             look(current_screen);
+        // Notes run at once, before the key that follows them.
+        while (!actions_.empty() && actions_.front().kind == ActionKind::note) {
+            const std::function<void()> note = std::move(actions_.front().note);
+            actions_.pop_front();
+            note();
+        }
         if (actions_.empty()) {
             next_time_ = now + look_interval_ms;
         } else {
@@ -159,6 +171,7 @@ void KeyboardPlayer::act(const Action& action)
         VideoDriver::release(action.key, action.modifiers);
         break;
     case ActionKind::pause:
+    case ActionKind::note:
         break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void hold(int key, uint32_t ms);
     // Nothing for ms.
     void pause(uint32_t ms);
+    // Runs when the keys queued before it have been pressed, right before the next one.
+    void then(std::function<void()> note);
     bool keys_waiting() const { return !actions_.empty(); }
     void forget_keys() { actions_.clear(); }
 
@@ -65,13 +68,14 @@ public:
     ScreenDriver screens;
 
 private:
-    enum class ActionKind { tap, press, release, pause };
+    enum class ActionKind { tap, press, release, pause, note };
     struct Action {
         ActionKind kind;
         int key;
         int modifiers;
         int unicode;
         uint32_t ms;
+        std::function<void()> note;
     };
 
     static uint32_t flowing_clock();

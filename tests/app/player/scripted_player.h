@@ -3,6 +3,7 @@
 #include "tests/app/player/keyboard_player.h"
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ struct SessionPlan {
     int steps = 20;
     // Fake milliseconds to play (from the session's first world) before leaving; 0 for none.
     uint32_t play_ms = 0;
+    // Battles to win before leaving.
+    int victories = 0;
+    // Once the victories are won: the next battle is escaped (the player runs until he gets
+    // away).
+    bool escape = false;
+    // Once the victories are won and the escape made: the session ends by the hero's death,
+    // every answer wrong from then on.
+    bool die = false;
+};
+
+// One answer the player gave to a question: the item's name and whether it was meant right.
+struct GivenAnswer {
+    std::string item_name;
+    bool right = false;
 };
 
 // What the player did, as it saw it.
@@ -30,6 +45,17 @@ struct PlayLog {
     // Where the hero stood when each session first showed the world: map, column, row.
     std::vector<std::vector<int64_t>> first_places;
     std::vector<std::string> boxes_seen;
+    // Battles, by how they began and ended.
+    int battles = 0;
+    int victories = 0;
+    int escapes = 0;
+    int failed_escapes = 0;
+    int deaths = 0;
+    // First answers to questions, in order, and the retypes after wrong ones.
+    std::vector<GivenAnswer> answers;
+    int retypes = 0;
+    // Battle screens with a box the player could not answer.
+    int unanswerable = 0;
 };
 
 // A player who plays one game type from the start menu as its plan says: starts a new game
@@ -39,6 +65,10 @@ struct PlayLog {
 class ScriptedPlayer : public KeyboardPlayer {
 public:
     ScriptedPlayer(const GameType& game_type, std::string label, std::vector<SessionPlan> plan);
+
+    // Of the first answers, this many in a hundred are wrong on purpose, chosen by the player's
+    // own generator (the game's draws stay its own).
+    void set_wrong_rate(int percent, uint32_t seed);
 
     void look(Screen* current) override;
 
@@ -56,8 +86,15 @@ protected:
     const std::string label;
     const std::vector<SessionPlan> plan;
 
+    // The battle screen and its windows; false for any other screen.
+    bool look_at_battle(Screen* current);
+    // Whether the player wants to get away from this battle.
+    bool wants_escape() const;
+    bool wants_death() const;
+
 private:
     void count_world(WorldScreen& world);
+    void end_battle();
 
     // Sessions begun (counted when a world first shows).
     int sessions_begun_ = 0;
@@ -68,4 +105,10 @@ private:
     bool leaving_ = false;
     int walks_ = 0;
     uint32_t session_start_ms_ = 0;
+    // Counts of the session in progress.
+    int session_victories_ = 0;
+    int session_escapes_ = 0;
+    bool in_battle_ = false;
+    int wrong_percent_ = 0;
+    std::minstd_rand choices_ { 1 };
 };
