@@ -36,9 +36,6 @@ constexpr const char* exit_entry = "Exit Quillmoor";
 // The arrow keys in the order of the directions 1 left, 2 down, 3 up, 4 right.
 constexpr int arrow_keys[4] = { SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_RIGHT };
 
-// Long enough for one step of the walking hero, short enough not to start a second.
-constexpr uint32_t step_hold_ms = 120;
-
 }
 
 ScriptedPlayer::ScriptedPlayer(const GameType& game_type, std::string label, std::vector<SessionPlan> plan)
@@ -184,8 +181,10 @@ void ScriptedPlayer::look_at_world(WorldScreen& world)
         return;
     }
     // A step in a direction of the player's own sequence, so the game's draws stay its own.
-    hold(arrow_keys[(walks_++ * 7 + sessions_begun_) % 4], step_hold_ms);
+    step(1 + (walks_++ * 7 + sessions_begun_) % 4);
 }
+
+void ScriptedPlayer::step(int direction_number) { hold(arrow_keys[direction_number - 1], step_hold_ms); }
 
 void ScriptedPlayer::leave_session(WorldScreen&)
 {

@@ -92,12 +92,18 @@ protected:
     bool wants_escape() const;
     bool wants_death() const;
 
+    // Counts of the session in progress.
+    int session_victories_ = 0;
+    int session_escapes_ = 0;
+    int sessions_begun_ = 0;
+    // A step toward a neighbouring tile (or off the map's edge): the arrow held this long.
+    void step(int direction_number);
+    uint32_t step_hold_ms = 120;
+
 private:
     void count_world(WorldScreen& world);
     void end_battle();
 
-    // Sessions begun (counted when a world first shows).
-    int sessions_begun_ = 0;
     WorldScreen* last_world_ = nullptr;
     int64_t last_column_ = 0;
     int64_t last_row_ = 0;
@@ -105,9 +111,6 @@ private:
     bool leaving_ = false;
     int walks_ = 0;
     uint32_t session_start_ms_ = 0;
-    // Counts of the session in progress.
-    int session_victories_ = 0;
-    int session_escapes_ = 0;
     bool in_battle_ = false;
     int wrong_percent_ = 0;
     std::minstd_rand choices_ { 1 };
