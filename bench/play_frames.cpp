@@ -48,6 +48,7 @@ int main()
         std::fprintf(stderr, "video did not start\n");
         return 1;
     }
+    player.set_wrong_rate(10, 7);
     player.extra_ms_per_frame = 15;
     player.record_frame_times = true;
     player.play(20240601, play_ms + 60 * 1000);
@@ -60,8 +61,10 @@ int main()
     const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)] / 1000.0;
     const double longest = times.back() / 1000.0;
     const double memory = peak_resident_mb();
-    std::printf("frames: %zu over %.1f minutes of game time, %d sessions, %d hero steps\n", times.size(),
-        player.elapsed() / 60000.0, player.log.sessions, player.log.steps.empty() ? 0 : player.log.steps[0]);
+    std::printf(
+        "frames: %zu over %.1f minutes of game time, %d hero steps, %d battles (%d won), %zu answers\n",
+        times.size(), player.elapsed() / 60000.0, player.log.steps.empty() ? 0 : player.log.steps[0],
+        player.log.battles, player.log.victories, player.log.answers.size());
     std::printf("frame time: median %.3f ms, 99th percentile %.3f ms (goal < %.0f ms), longest %.3f ms "
                 "(goal <= %.0f ms)\n",
         p50, p99, percentile_goal_ms, longest, longest_goal_ms);
