@@ -7,7 +7,10 @@
 #include "shell/screens/run_state.h"
 #include "shell/screens/screen.h"
 #include "shell/windows/loading_screen.h"
+#include "story/story_content.h"
 #include "world/current_world.h"
+#include "world/map_content.h"
+#include "world/world_screen.h"
 
 #include <SDL/SDL.h>
 
@@ -37,6 +40,8 @@ KeyboardPlayer::KeyboardPlayer(bool with_world_file)
     if (with_world_file)
         link_data_file("jad.wad");
     build_interface_resources();
+    // As start-up does: the maps' objects and the speeches of the scripted warps.
+    install_story_content();
     millisecond_clock = flowing_clock;
     wall_clock = flowing_wall_clock;
     active_player = this;
@@ -45,6 +50,9 @@ KeyboardPlayer::KeyboardPlayer(bool with_world_file)
 KeyboardPlayer::~KeyboardPlayer()
 {
     active_player = nullptr;
+    map_content = nullptr;
+    rescue_thanks_speech = nullptr;
+    strange_dream_speech = nullptr;
     close_interface_wad();
 }
 
