@@ -7,6 +7,7 @@
 #include "base/seams.h"
 #include "battle/scene/battle_stage.h"
 #include "battle/scene/effect_timeline.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
@@ -21,13 +22,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double us_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // Six slimes with special attacks of their own; each keeps its attack going as its motion and
 // its two chains running, the hero keeps being hurt, and three more chains run on the

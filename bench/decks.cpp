@@ -2,6 +2,7 @@
 // 100 questions from the largest deck with every item introduced.
 
 #include "base/random_range.h"
+#include "bench/timing.h"
 #include "learning/deck.h"
 #include "learning/kana_decks.h"
 #include "learning/kana_recognition_deck.h"
@@ -19,26 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct Timing {
-    double best;
-    double median;
-};
-
-// Microseconds per repetition of `step`: the best shows the code's own cost,
-// the median what a busy machine adds.
-template <typename Step> Timing time_repetitions(int repetitions, Step step)
-{
-    std::vector<double> times;
-    for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return { times.front(), times[times.size() / 2] };
-}
 
 // Every deck class, the word decks filtered by the kanji keyword deck.
 std::vector<std::unique_ptr<Deck>> build_all_decks()

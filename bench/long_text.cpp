@@ -2,6 +2,7 @@
 // and ASCII into the window's lines, and drawing one page of it.
 
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Texts are written here in UTF-8; the program's texts are EUC-JP.
 std::string euc(const char* utf8)

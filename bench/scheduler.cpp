@@ -3,6 +3,7 @@
 // which serve a batch of choices from one walk, are timed by bench_decks.
 
 #include "base/random_range.h"
+#include "bench/timing.h"
 #include "learning/item_filter.h"
 #include "learning/item_registry.h"
 #include "learning/kana_recognition_item.h"
@@ -20,27 +21,6 @@
 #include <vector>
 
 namespace {
-
-// The per-call time of one repetition of `calls` calls, over many repetitions:
-// the best shows the code's own cost, the median what a busy machine adds.
-struct Timing {
-    double best;
-    double median;
-};
-
-template <typename Step> Timing time_calls(int repetitions, int calls, Step step)
-{
-    std::vector<double> per_call;
-    for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i)
-            step(i);
-        const auto end = std::chrono::steady_clock::now();
-        per_call.push_back(std::chrono::duration<double, std::micro>(end - start).count() / calls);
-    }
-    std::sort(per_call.begin(), per_call.end());
-    return { per_call.front(), per_call[per_call.size() / 2] };
-}
 
 // One item in `spacing` introduced, with histories that spread them over
 // introduction, correction, review and no phase.

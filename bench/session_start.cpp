@@ -5,6 +5,7 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "gametypes/deck_set_up.h"
 #include "gametypes/game_type_registry.h"
 #include "gametypes/game_type_set_ups.h"
@@ -36,19 +37,6 @@ constexpr int line_count = 1000000;
 constexpr uint64_t first_time = 1250000000;
 constexpr int rounds = 5;
 constexpr const char* largest_title = "Standard (with kana)";
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Lines over random items of the game type's decks, in time order, as years of play leave them.
 std::string make_log()
@@ -188,12 +176,15 @@ int main()
         // The session appends nothing without answers; the log stays as it was.
     }
 
+    const Timing bare = best_and_median(bare_set_up);
+    const Timing logged = best_and_median(logged_set_up);
+    const Timing first_frame = best_and_median(to_first_frame);
     printf("set-up of \"%s\" without a log: median %.1f ms, best %.1f ms (goal under 150 ms)\n",
-        largest_title, median(bare_set_up), *std::min_element(bare_set_up.begin(), bare_set_up.end()));
-    printf("set-up with the %d-line all-games log: median %.0f ms, best %.0f ms\n", line_count,
-        median(logged_set_up), *std::min_element(logged_set_up.begin(), logged_set_up.end()));
+        largest_title, bare.median, bare.best);
+    printf("set-up with the %d-line all-games log: median %.0f ms, best %.0f ms\n", line_count, logged.median,
+        logged.best);
     printf("choosing the game to its first world frame: median %.0f ms, best %.0f ms (goal under 1500 ms)\n",
-        median(to_first_frame), *std::min_element(to_first_frame.begin(), to_first_frame.end()));
+        first_frame.median, first_frame.best);
 
     close_interface_wad();
     video_quit();

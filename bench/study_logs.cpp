@@ -3,6 +3,7 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "learning/deck.h"
 #include "learning/kana_decks.h"
 #include "learning/kana_recognition_deck.h"
@@ -93,19 +94,14 @@ std::string make_log(const std::vector<std::unique_ptr<Deck>>& decks)
     return log;
 }
 
-double milliseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The best of a few runs.
 template <typename Step> double best_of(int repetitions, Step step)
 {
     double best = 1e30;
     for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         step();
-        best = std::min(best, milliseconds_since(start));
+        best = std::min(best, ms_since(start));
     }
     return best;
 }

@@ -4,6 +4,7 @@
 // pixels once. Run with SDL_VIDEODRIVER=dummy for the drawing alone, or under a display.
 
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double microseconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 } // namespace
 
@@ -67,7 +61,7 @@ int main()
                         ++world.step_counter;
                         const Clock::time_point start = Clock::now();
                         world.draw();
-                        times.push_back(microseconds_since(start));
+                        times.push_back(us_since(start));
                     }
                     world.hero.walking = false;
                     world.hero.pixels_walked = 0;
@@ -93,7 +87,7 @@ int main()
     for (int i = 0; i < 200; ++i) {
         const Clock::time_point start = Clock::now();
         std::memcpy(b.data(), a.data(), a.size() * 4);
-        best_copy = std::min(best_copy, microseconds_since(start));
+        best_copy = std::min(best_copy, us_since(start));
     }
     std::printf(
         "copying 800x600 pixels once: %.1f us (the frame takes %.1fx that)\n", best_copy, mean / best_copy);
