@@ -2,14 +2,9 @@
 // 100 questions from the largest deck with every item introduced.
 
 #include "base/random_range.h"
+#include "bench/study_set_up.h"
 #include "bench/timing.h"
 #include "learning/deck.h"
-#include "learning/kana_decks.h"
-#include "learning/kana_recognition_deck.h"
-#include "learning/kana_word_decks.h"
-#include "learning/kanji_decks.h"
-#include "learning/vocabulary_decks.h"
-#include "learning/word_decks.h"
 #include "state/game_clock.h"
 #include "state/settings.h"
 
@@ -20,41 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Every deck class, the word decks filtered by the kanji keyword deck.
-std::vector<std::unique_ptr<Deck>> build_all_decks()
-{
-    std::vector<std::unique_ptr<Deck>> decks;
-    decks.reserve(25);
-    auto keywords = std::make_unique<KanjiKeywordDeck>();
-    const KanjiProvider* provider = keywords->kanji_provider();
-    decks.push_back(std::move(keywords));
-    decks.push_back(std::make_unique<KanjiReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedSpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedRegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<WordReadingDeck>());
-    decks.push_back(std::make_unique<HiraganaDeck>());
-    decks.push_back(std::make_unique<KatakanaDeck>());
-    decks.push_back(std::make_unique<KanaTypingDeck>());
-    decks.push_back(std::make_unique<RomajiEntryDeck>());
-    decks.push_back(std::make_unique<KanaSoundDeck>());
-    decks.push_back(std::make_unique<KatakanaFillDeck>());
-    decks.push_back(std::make_unique<LoanwordFillDeck>());
-    decks.push_back(std::make_unique<HiraganaFillDeck>());
-    decks.push_back(std::make_unique<KanaIntroDeck>());
-    decks.push_back(std::make_unique<StarterVocabularyDeck>());
-    decks.push_back(std::make_unique<HiraganaPrimerDeck>());
-    decks.push_back(std::make_unique<KatakanaPrimerDeck>());
-    decks.push_back(std::make_unique<GrammarFormDeck>());
-    decks.push_back(std::make_unique<VerbFormDeck>());
-    decks.push_back(std::make_unique<GrammarPrimerDeck>());
-    decks.push_back(std::make_unique<HiraganaSyllableDeck>());
-    return decks;
-}
 
 // Every item introduced, with histories that spread them over introduction,
 // correction and review, as weeks of play leave them.
