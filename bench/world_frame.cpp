@@ -11,6 +11,7 @@
 #include "render/world_graphics.h"
 #include "shell/video/display.h"
 #include "state/hero_state.h"
+#include "tools/viewer/viewer.h"
 #include "world/frame_tables.h"
 #include "world/world_screen.h"
 
@@ -26,14 +27,8 @@ namespace {
 
 int main()
 {
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded from %s\n", QM_BUILD_DIR);
-        return 1;
-    }
     new_hero_state();
     hero_state.set_word(HeroState::gold_word, 1234);
     double mean = 0;
@@ -91,8 +86,6 @@ int main()
     }
     std::printf(
         "copying 800x600 pixels once: %.1f us (the frame takes %.1fx that)\n", best_copy, mean / best_copy);
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }
