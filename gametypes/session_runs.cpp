@@ -1,9 +1,9 @@
 #include "gametypes/session_runs.h"
 
+#include "battle/session_battles.h"
 #include "gametypes/deck_set_up.h"
 #include "gametypes/game_type.h"
 #include "gametypes/opening_dialogue_window.h"
-#include "gametypes/session_stand_ins.h"
 #include "gametypes/trainers/keyboard_picture.h"
 #include "learning/study_history_import.h"
 #include "learning/study_log_files.h"
@@ -21,6 +21,7 @@
 #include "state/save_slot_record.h"
 #include "state/world_table_sizes.h"
 #include "world/current_world.h"
+#include "world/encounter_triggers.h"
 #include "world/running_world.h"
 #include "world/world_screen.h"
 
@@ -102,7 +103,7 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
     const int32_t number = record ? record->number() : -1;
     (void)game_type.set_up_decks(number);
     const bool logs_open = !record || open_study_logs(number);
-    create_stand_in_battles();
+    (void)create_battles();
     prepare_key_caps_once();
     if (record)
         new_storyless_hero_with_kit();
@@ -126,7 +127,8 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
             }
             detach_world_screen();
         }
-        free_stand_in_battles();
+        free_battles();
+        last_opened_screen = nullptr;
         if (record)
             close_study_logs();
         tear_down_decks();
@@ -166,7 +168,7 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
     const Refusal refusal = material_refusal(logs_open);
     if (import && refusal == Refusal::none)
         import_study_history();
-    create_stand_in_story_battles();
+    (void)create_story_battles();
     prepare_key_caps_once();
     load_or_new_game(number);
     {
@@ -190,7 +192,8 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
                 run_frame_step();
             detach_world_screen();
         }
-        free_stand_in_battles();
+        free_battles();
+        last_opened_screen = nullptr;
         close_study_logs();
         tear_down_decks();
         close_world_wad();

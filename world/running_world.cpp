@@ -1,5 +1,7 @@
 #include "world/running_world.h"
 
+#include "battle/battle_rewards.h"
+#include "battle/battle_world.h"
 #include "shell/windows/item_menus.h"
 #include "shell/windows/world_operations.h"
 #include "state/inventory.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-// The world screen as the items, rests and menus see it.
-class RunningWorld final : public HeroWorld, public WorldOperations {
+// The world screen as the items, rests, menus and battles see it.
+class RunningWorld final : public HeroWorld, public WorldOperations, public BattleWorld {
 public:
     Screen* world_screen() override { return screen; }
     int current_map() const override { return static_cast<int>(screen->current_map); }
@@ -38,6 +40,18 @@ public:
         battle_reward_text = text;
     }
     void nudge_objects_in_front() override { screen->nudge_objects_in_front(); }
+    bool retreats_to_entry() const override { return screen->current().retreat_to_entry != 0; }
+    void return_to_entry_tile() override
+    {
+        // As every warp does: the recent escapes are forgotten and the arrival is quicksaved (a
+        // failed write keeps the last good file).
+        flee_count = 0;
+        const ArrivalRecord entry = { screen->current_map, hero_state.word(HeroState::entry_column_word),
+            hero_state.word(HeroState::entry_row_word) };
+        if (screen->enter_map(entry))
+            (void)quicksave_at_hero_place();
+    }
+    void wake_after_death() override { screen->scripted_warp_2(); }
 
     WorldScreen* screen = nullptr;
 };
@@ -58,6 +72,7 @@ void attach_world_screen(WorldScreen& screen)
     running_ground.set_world(&screen);
     encounter_ground = &running_ground;
     world_operations = &running_world;
+    battle_world = &running_world;
     connect_world_menu();
     screen.in_game_menu = &world_menu;
     screen.select_next_tool = select_next_tool;
@@ -71,6 +86,8 @@ void detach_world_screen()
         hero_world = nullptr;
     if (world_operations == &running_world)
         world_operations = nullptr;
+    if (battle_world == &running_world)
+        battle_world = nullptr;
     running_world.screen = nullptr;
     if (encounter_ground == &running_ground)
         encounter_ground = nullptr;

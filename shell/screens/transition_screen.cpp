@@ -3,6 +3,8 @@
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define QM_BLEND_X86 1
@@ -275,6 +277,41 @@ void ColourFadeTransition::draw()
 void FadeInTransition::draw()
 {
     present_colour_blend(over_picture, colour, transition_weight(tick, duration()));
+}
+
+void TriangleWipeTransition::draw()
+{
+    const uint32_t* below = words_of(below_picture);
+    const uint32_t* over = words_of(over_picture);
+    if (!below || !over)
+        return;
+    const int w = cell_width;
+    const int h = static_cast<int>(w * 0.8660254037844386);
+    // Without a length or a cell the old picture stays, as at tick 0.
+    const int s = duration_ticks > 0 ? static_cast<int>(int64_t(tick) * w * 3 / duration_ticks) : 0;
+    const int c = static_cast<int>(s * 0.8660254037844386);
+    const double k = c > 0 ? s * 0.5 / c : 0.0;
+    const int half = w / 2;
+    present_fade([&](int start, uint32_t* out) {
+        std::copy(below + start, below + start + snapshot_width, out);
+        if (h <= 0 || c <= 0)
+            return;
+        const int y = start / snapshot_width;
+        const int r = y % h - (w - c) / 2;
+        if (r < 0 || r >= c)
+            return;
+        // Within each cell the new picture covers columns half - m to half + m.
+        const int m = static_cast<int>(r * k);
+        const int first = std::max(half - m, 0);
+        const int last = std::min(half + m, w - 1);
+        const int shift = (y / h) % 2 != 0 ? half : 0;
+        for (int cell = shift > 0 ? shift - w : 0; cell < snapshot_width; cell += w) {
+            const int from = std::max(cell + first, 0);
+            const int to = std::min(cell + last, snapshot_width - 1);
+            if (from <= to)
+                std::copy(over + start + from, over + start + to + 1, out + from);
+        }
+    });
 }
 
 void HexagonTransition::draw()

@@ -133,6 +133,23 @@ public:
     int32_t duration_ticks;
 };
 
+// Upward-pointing triangles grow out of a honeycomb of cells until the new picture shows:
+// cells w pixels wide and w x 0.866 high, every other row shifted by half a cell, each
+// showing the new picture in a triangle whose side grows from 0 to 3w over the length.
+class TriangleWipeTransition : public SnapshotTransition {
+public:
+    TriangleWipeTransition(int32_t duration_ticks = 0, int32_t cell_width = 0)
+        : duration_ticks(duration_ticks)
+        , cell_width(cell_width)
+    {
+    }
+    int32_t duration() const override { return duration_ticks; }
+    void draw() override;
+
+    int32_t duration_ticks;
+    int32_t cell_width;
+};
+
 // How the battle's hexagon transition composes its two snapshots: fills the 480,000 words of
 // out from below and over at progress (tick / duration, 0 to 1).
 class HexagonPattern {

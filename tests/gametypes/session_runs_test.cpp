@@ -4,10 +4,11 @@
 
 #include "gametypes/session_runs.h"
 
+#include "battle/battle_screen.h"
+#include "battle/session_battles.h"
 #include "gametypes/deck_set_up.h"
 #include "gametypes/game_type_registry.h"
 #include "gametypes/opening_dialogue_window.h"
-#include "gametypes/session_stand_ins.h"
 #include "gametypes/trainers/keyboard_picture.h"
 #include "learning/story_registries.h"
 #include "learning/study_log_files.h"
@@ -40,6 +41,23 @@
 
 namespace {
 
+// Which battle screen the session built, with its five battles: a storyless death ends the
+// session, a story one wakes the hero.
+enum class SessionBattleSet { none, storyless, story, incomplete };
+
+SessionBattleSet session_battle_set()
+{
+    const bool none
+        = !battle_screen && !forest_battle && !plain_battle && !boat_battle && !water_battle && !zone_battle;
+    if (none)
+        return SessionBattleSet::none;
+    if (!battle_screen || !forest_battle || !plain_battle || !boat_battle || !water_battle || !zone_battle)
+        return SessionBattleSet::incomplete;
+    if (dynamic_cast<StoryBattleOutcome*>(&battle_screen->outcome()))
+        return SessionBattleSet::story;
+    return SessionBattleSet::storyless;
+}
+
 // What stood when the world built the objects of a map.
 struct MapEntry {
     int map = -1;
@@ -49,7 +67,7 @@ struct MapEntry {
     bool logger = false;
     bool all_games_log_open = false;
     bool save_log_open = false;
-    StandInBattles battles = StandInBattles::none;
+    SessionBattleSet battles = SessionBattleSet::none;
     bool key_caps = false;
     int32_t health = 0;
     int hero_save_number = 0;
@@ -68,7 +86,7 @@ public:
         entry.logger = study_logger != nullptr;
         entry.all_games_log_open = record_all_file != nullptr;
         entry.save_log_open = record_save_file != nullptr;
-        entry.battles = stand_in_battles;
+        entry.battles = session_battle_set();
         entry.key_caps = key_caps_prepared;
         entry.health = hero_state.word(HeroState::health_word);
         entry.hero_save_number = save_number;
@@ -135,7 +153,8 @@ void expect_session_gone(const std::string& name)
         for (int group = 0; group < category_count; ++group)
             EXPECT_TRUE(registry->main_decks(static_cast<SourceGroup>(group)).empty()) << name;
     EXPECT_EQ(current_world, nullptr) << name;
-    EXPECT_EQ(stand_in_battles, StandInBattles::none) << name;
+    EXPECT_EQ(session_battle_set(), SessionBattleSet::none) << name;
+    EXPECT_EQ(last_opened_screen, nullptr) << name;
     EXPECT_EQ(record_all_file, nullptr) << name;
     EXPECT_EQ(record_save_file, nullptr) << name;
     EXPECT_FALSE(world_graphics_loaded) << name;
@@ -213,7 +232,7 @@ TEST_F(SessionRunsTest, AStorylessSessionOfASavedGameStandsTheKittedHeroInTheFor
     EXPECT_TRUE(forest.logger);
     EXPECT_TRUE(forest.all_games_log_open);
     EXPECT_TRUE(forest.save_log_open);
-    EXPECT_EQ(forest.battles, StandInBattles::terrain);
+    EXPECT_EQ(forest.battles, SessionBattleSet::storyless);
     EXPECT_TRUE(forest.key_caps);
     EXPECT_EQ(forest.health, 250);
     EXPECT_EQ(forest.hero_save_number, -1) << "nothing of a storyless hero is saved";
@@ -258,7 +277,7 @@ TEST_F(SessionRunsTest, ANewStoryGameOfSaveZeroShowsTheKeyHelpOverBlackThenTheOp
     EXPECT_EQ(farmhouse.registry, story_registries[5]);
     EXPECT_TRUE(farmhouse.all_games_log_open);
     EXPECT_TRUE(farmhouse.save_log_open);
-    EXPECT_EQ(farmhouse.battles, StandInBattles::story);
+    EXPECT_EQ(farmhouse.battles, SessionBattleSet::story);
     EXPECT_TRUE(farmhouse.key_caps);
     EXPECT_EQ(farmhouse.new_game, 1);
     EXPECT_EQ(farmhouse.hero_save_number, 0);

@@ -1,5 +1,7 @@
 #include "world/running_world.h"
 
+#include "battle/battle_rewards.h"
+#include "battle/battle_world.h"
 #include "shell/windows/item_menus.h"
 #include "shell/windows/world_operations.h"
 #include "state/inventory.h"
@@ -82,4 +84,36 @@ TEST_F(RunningWorldTest, AContinuedGameWakesAtItsRestPlace)
     EXPECT_EQ(hero_state.rest_map(), 0);
     EXPECT_EQ(hero_state.rest_column(), 8);
     EXPECT_EQ(hero_state.rest_row(), 15) << "a rest records where the world has the hero";
+}
+
+TEST_F(RunningWorldTest, TheEndOfABattleMovesTheHeroAsTheMapAndTheStorySay)
+{
+    ASSERT_NE(battle_world, nullptr);
+    EXPECT_EQ(battle_world->world_screen(), &screen);
+    EXPECT_FALSE(battle_world->retreats_to_entry()) << "the farmhouse keeps an escaped hero where he is";
+
+    // A cave sends him back to the tile he came in on, as a warp does.
+    ASSERT_TRUE(screen.enter_map({ 10, 4, 6 }));
+    screen.hero.column = 9;
+    screen.hero.row = 3;
+    flee_count = 3;
+    EXPECT_TRUE(battle_world->retreats_to_entry());
+    battle_world->return_to_entry_tile();
+    EXPECT_EQ(screen.current_map, 10);
+    EXPECT_EQ(screen.hero_column(), 4);
+    EXPECT_EQ(screen.hero_row(), 6);
+    EXPECT_EQ(flee_count, 0);
+    EXPECT_EQ(current_screen, &screen) << "no transition of its own";
+    EXPECT_EQ(hero_state.rest_kind(), RestKind::quicksave);
+    EXPECT_EQ(hero_state.rest_map(), 10);
+    EXPECT_TRUE(folder.exists("playerdata/quicksave0007.qm"));
+
+    // A story death wakes him in his bed on map 9.
+    battle_world->wake_after_death();
+    EXPECT_EQ(screen.current_map, 9);
+    EXPECT_EQ(screen.hero_column(), 1);
+    EXPECT_EQ(screen.hero_row(), 2);
+    EXPECT_EQ(screen.hero_facing(), Direction::down);
+    detach_world_screen();
+    EXPECT_EQ(battle_world, nullptr);
 }

@@ -1,24 +1,39 @@
 // battleview FOLDER: sets up battle stages with the built "jad.wad" and "qmd.wad", runs them
-// to chosen moments and writes the frames into FOLDER as <moment>.bmp.
+// to chosen moments and writes the frames into FOLDER as <moment>.bmp. The battle screen's
+// moments (the opening sweep, the action menu, the escape countdown, the ends of battles) run
+// the model's forest battle over a stand-in world, with stand-in questions: a framed box by the
+// slime and an answer box under the hero.
 
 #include "base/random_range.h"
 #include "base/seams.h"
 #include "battle/battle.h"
+#include "battle/battle_rewards.h"
 #include "battle/battle_scene_screen.h"
+#include "battle/battle_screen.h"
+#include "battle/battle_world.h"
+#include "battle/question_link.h"
+#include "battle/question_presenter.h"
 #include "battle/scene/battle_stage.h"
 #include "learning/deck_batch.h"
+#include "learning/question_entry.h"
 #include "learning/study_item.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
 #include "render/world_graphics.h"
 #include "shell/video/display.h"
+#include "shell/windows/frame_style.h"
+#include "shell/windows/framed_text.h"
 #include "state/hero_state.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iconv.h>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +246,248 @@ void write_closing_scene()
     std::printf("%s/closing_falling.bmp, closing_landed.bmp\n", folder.c_str());
 }
 
+std::string euc(const char* utf8)
+{
+    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+    std::string out(std::strlen(utf8) * 2 + 1, '\0');
+    char* in = const_cast<char*>(utf8);
+    size_t in_left = std::strlen(utf8);
+    char* o = out.data();
+    size_t out_left = out.size();
+    iconv(converter, &in, &in_left, &o, &out_left);
+    iconv_close(converter);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+// A question of the viewer: a word to read.
+class ViewItem : public StudyItem {
+public:
+    ViewItem(std::string question, std::string answer)
+        : question(std::move(question))
+        , answer_text(std::move(answer))
+    {
+    }
+    const char* answer() const override { return answer_text.c_str(); }
+    const char* name() const override { return question.c_str(); }
+    const char* deck_id() const override { return "view"; }
+
+    std::string question;
+    std::string answer_text;
+};
+
+class ViewBox : public Screen {
+public:
+    void draw() override
+    {
+        const char* lines[1] = { typed };
+        draw_framed_text(current_frame_style, lines, 1, 392, 232, 18, 1);
+    }
+    const char* typed = "ta`";
+};
+
+// A stand-in trainer screen: the question in a box above the slime, the answer box under the
+// hero.
+class ViewPresenter : public QuestionPresenter {
+public:
+    int child_count() override { return 0; }
+    ScreenWidget* child_at(int) override { return nullptr; }
+    Screen* current_box() override { return answered_ != 0 ? nullptr : &box; }
+    void draw_widget() override { }
+    void draw() override
+    {
+        if (item == nullptr || slime == nullptr)
+            return;
+        const GroundPoint point = slime->current_point();
+        const int x = static_cast<int>(point.x) - 24;
+        const int y = static_cast<int>(360 + point.z / 2 - point.height) - 96;
+        const char* lines[1] = { item->name() };
+        draw_framed_text(current_frame_style, lines, 1, x, y, 2, 1);
+    }
+    void start(QuestionOwner* new_owner, const BattleActor*, const BattleActor* widget_anchor,
+        StudyItem* new_item) override
+    {
+        bind_owner(new_owner);
+        item = new_item;
+        slime = widget_anchor;
+    }
+    void answer()
+    {
+        answered_ = 1;
+        answer_right();
+    }
+
+    StudyItem* item = nullptr;
+    const BattleActor* slime = nullptr;
+    ViewBox box;
+};
+
+class ViewPresenters : public QuestionPresenters {
+public:
+    QuestionPresenter* presenter_for(EntryClass) const override { return &presenter; }
+    void launch(const QuestionEntry& entry, QuestionOwner* owner, const BattleActor* box_anchor,
+        const BattleActor* widget_anchor) const override
+    {
+        presenter.start(owner, box_anchor, widget_anchor, entry.item());
+    }
+    mutable ViewPresenter presenter;
+};
+
+// Grass tiles of 40 pixels with a path across, standing in for the world.
+class WorldScene : public ModalScreen {
+public:
+    void draw() override
+    {
+        for (int ty = 0; ty < 15; ++ty)
+            for (int tx = 0; tx < 20; ++tx) {
+                SDL_Rect tile { static_cast<Sint16>(40 * tx), static_cast<Sint16>(40 * ty), 40, 40 };
+                const bool path = ty == 7 || tx == 9;
+                const uint32_t colour
+                    = path ? ((tx + ty) % 2 ? 0xB89A68 : 0xC4A674) : ((tx + ty) % 2 ? 0x3C8C3C : 0x449A44);
+                SDL_FillRect(draw_target, &tile, colour);
+            }
+    }
+};
+
+class ViewWorld : public BattleWorld {
+public:
+    Screen* world_screen() override { return &scene; }
+    bool retreats_to_entry() const override { return false; }
+    void return_to_entry_tile() override { }
+    void wake_after_death() override { }
+    WorldScene scene;
+};
+
+void shoot_screen(const char* name)
+{
+    clear_draw_target();
+    draw_screen_tree(current_screen);
+    const std::string path = folder + "/" + name + ".bmp";
+    if (SDL_SaveBMP(draw_target, path.c_str()) != 0)
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+    else
+        std::printf("%s\n", path.c_str());
+}
+
+void run_ticks(int count)
+{
+    for (int i = 0; i < count && current_screen; ++i)
+        current_screen->update_tree();
+}
+
+// Runs the current screen until the battle screen's hero has a question to answer.
+bool until_question(BattleScreen& screen, int limit = 3000)
+{
+    for (int i = 0; i < limit; ++i) {
+        if (current_screen == &screen && screen.child_count() == 1 && !screen.battle->hero().is_busy())
+            return true;
+        run_ticks(1);
+    }
+    return false;
+}
+
+void write_battle_screen()
+{
+    ViewWorld world;
+    battle_world = &world;
+    ViewPresenters presenters;
+    question_presenters = &presenters;
+    const char* const words[][2] = { { "山", "yama" }, { "川", "kawa" }, { "火", "hi" }, { "水", "mizu" },
+        { "木", "ki" }, { "空", "sora" } };
+    std::vector<std::unique_ptr<ViewItem>> items;
+    DeckBatch batch { EntryClass::word_reading };
+    for (const auto& word : words) {
+        items.push_back(std::make_unique<ViewItem>(euc(word[0]), word[1]));
+        (void)batch.push_tagged(items.back().get(), QuestionEntry::tag_level_test);
+    }
+    auto battle = std::make_unique<GridBattle>(GridBattleStage::plain_background);
+    auto screen = std::make_unique<StorylessBattleScreen>();
+    hero_state.set_word(HeroState::weapon_word, 2);
+    hero_state.set_word(HeroState::outfit_word, 1);
+    hero_state.set_health(48);
+    hero_state.set_gold(120);
+
+    // The opening sweep, the battle with its question, the action menu.
+    current_screen = &world.scene;
+    battle->start(nullptr, &batch, nullptr, nullptr, nullptr);
+    screen->push_over(&world.scene, battle.get());
+    run_ticks(30);
+    shoot_screen("screen_opening");
+    run_ticks(60);
+    if (!until_question(*screen))
+        std::fprintf(stderr, "no question came\n");
+    run_ticks(200);
+    (void)until_question(*screen);
+    shoot_screen("screen_question");
+    screen->on_char(27);
+    shoot_screen("screen_action_menu");
+
+    // "Run": the countdown with its dots, three seconds long.
+    screen->action_menu.on_choice(0);
+    run_ticks(1 + 40);
+    shoot_screen("screen_countdown_3");
+    run_ticks(150);
+    shoot_screen("screen_countdown_2");
+    screen->on_char(27);
+
+    // Every question answered right: "You won!", the gold line, the wipe back.
+    for (int i = 0; i < 40 && current_screen == screen.get(); ++i) {
+        if (!until_question(*screen))
+            break;
+        presenters.presenter.answer();
+        run_ticks(1);
+    }
+    for (int i = 0; i < 3000 && current_screen == screen.get(); ++i)
+        run_ticks(1);
+    run_ticks(60);
+    shoot_screen("screen_won");
+    screen->outcome().won_window.on_char(' ');
+    shoot_screen("screen_won_gold");
+    screen->outcome().won_window.on_char(' ');
+    run_ticks(20);
+    shoot_screen("screen_leaving");
+    run_ticks(40);
+
+    // A battle lost: the fade through dark red, "You died." on black and a quip.
+    batch.rewind();
+    battle->start(nullptr, &batch, nullptr, nullptr, nullptr);
+    screen->push_over(&world.scene, battle.get());
+    run_ticks(90);
+    (void)until_question(*screen);
+    battle->hero().set_health(0);
+    run_ticks(2);
+    run_ticks(100);
+    shoot_screen("screen_death_fade");
+    run_ticks(200);
+    shoot_screen("screen_died");
+    screen->outcome().died_window.on_char(' ');
+    shoot_screen("screen_died_quip");
+
+    // A battle left: "Got away!" and the gold dropped.
+    hero_state.set_health(30);
+    hero_state.set_gold(250);
+    batch.rewind();
+    battle->start(nullptr, &batch, nullptr, nullptr, nullptr);
+    screen->push_over(&world.scene, battle.get());
+    run_ticks(90);
+    (void)until_question(*screen);
+    seed_random(3);
+    screen->escape_pending = 1;
+    screen->escape_ticks = 0;
+    run_ticks(1);
+    if (current_screen == &screen->outcome().got_away_window) {
+        shoot_screen("screen_got_away");
+        screen->outcome().got_away_window.on_char(' ');
+        shoot_screen("screen_got_away_loss");
+    } else {
+        shoot_screen("screen_no_escape");
+    }
+
+    current_screen = nullptr;
+    question_presenters = nullptr;
+    battle_world = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -241,6 +498,7 @@ int main(int argc, char** argv)
     if (!init_sdl() || !load_interface_wad())
         return 1;
     build_interface_resources();
+    publish_frame_styles();
     if (!load_world_wad() || !load_world_graphics()) {
         std::fprintf(stderr, "jad.wad could not be loaded\n");
         return 1;
@@ -249,6 +507,7 @@ int main(int argc, char** argv)
     write_water_battle();
     write_clash_game();
     write_closing_scene();
+    write_battle_screen();
     close_world_wad();
     close_interface_wad();
     video_quit();

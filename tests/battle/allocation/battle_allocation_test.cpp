@@ -5,6 +5,7 @@
 #include "base/seams.h"
 #include "battle/battle.h"
 #include "battle/battle_participant.h"
+#include "battle/battle_screen.h"
 #include "battle/battle_task.h"
 #include "battle/scene/battle_stage.h"
 #include "render/assets/data_files.h"
@@ -409,6 +410,63 @@ TEST(BattleAllocation, TenThousandTicksOfTheBattleModelAllocateNothing)
     }
     question_presenters = nullptr;
     close_interface_wad();
+    close_world_wad();
+    set_draw_target(nullptr);
+    reset_seams();
+}
+
+// The battle screen over the model's forest battle: slimes join and attack, the hero is hurt,
+// the escape countdown runs and is cancelled, and every second tick is drawn with the answer
+// box; nothing of it allocates.
+TEST(BattleAllocation, TheBattleScreensTicksFramesAndCountdownAllocateNothing)
+{
+    SurfaceHandle frame = make_target(800, 600, 0);
+    set_draw_target(frame.get());
+    set_data_folder(QM_BUILD_DIR);
+    ASSERT_TRUE(load_world_wad());
+    ASSERT_TRUE(load_world_graphics());
+    reset_learning_environment();
+    seed_random(77);
+    hero_state = HeroState {};
+    hero_state.set_health(100000);
+    FakePresenter presenter;
+    FakePresenters presenters { presenter };
+    question_presenters = &presenters;
+    std::vector<std::unique_ptr<FakeItem>> items;
+    DeckBatch batch { EntryClass::word_reading };
+    for (int i = 0; i < 40; ++i) {
+        items.push_back(
+            std::make_unique<FakeItem>("q" + std::to_string(i), std::vector<std::string> { "a" }));
+        (void)batch.push_tagged(items.back().get(), QuestionEntry::tag_level_test);
+    }
+    auto battle = std::make_unique<GridBattle>(GridBattleStage::forest_background);
+    auto screen = std::make_unique<StorylessBattleScreen>();
+    battle->start(nullptr, &batch, nullptr, nullptr, nullptr);
+    screen->push_over(nullptr, battle.get());
+    current_screen = screen.get();
+    for (int i = 0; i < 20; ++i) {
+        screen->update_tree();
+        draw_screen_tree(screen.get());
+    }
+
+    allocations = 0;
+    counting = true;
+    for (int tick = 0; tick < 6000 && current_screen == screen.get(); ++tick) {
+        if (tick % 1500 == 100)
+            screen->run_requested = 1;
+        if (tick % 1500 == 300)
+            screen->on_char(27);
+        screen->update_tree();
+        if (tick % 2 == 0)
+            draw_screen_tree(screen.get());
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(current_screen, screen.get()) << "the battle still runs";
+    EXPECT_LT(battle->hero().health(), 100000) << "the slimes attacked";
+    EXPECT_GT(presenter.launches, 0);
+    current_screen = nullptr;
+    question_presenters = nullptr;
     close_world_wad();
     set_draw_target(nullptr);
     reset_seams();

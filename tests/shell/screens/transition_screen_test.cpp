@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -247,13 +248,67 @@ TEST_F(TransitionTest, TheHexagonTransitionDrawsThroughTheBattlesPattern)
     EXPECT_EQ(pattern.seen, (std::vector<double> { 0.25, 0.75 }));
 }
 
+// The triangle wipe's rule for one pixel, as written: whether it shows the new picture.
+bool triangle_shows_new(int x, int y, int tick, int length, int w)
+{
+    const int s = tick * w * 3 / length;
+    const int c = static_cast<int>(s * 0.8660254037844386);
+    const int h = static_cast<int>(w * 0.8660254037844386);
+    if (c == 0)
+        return false;
+    const double k = s * 0.5 / c;
+    const int shift = (y / h) % 2 == 1 ? w / 2 : 0;
+    const int u = ((x - shift) % w + w) % w;
+    const int r = y % h - (w - c) / 2;
+    return r >= 0 && r < c && static_cast<int>(r * k) >= std::abs(u - w / 2);
+}
+
+TEST_F(TransitionTest, TheTriangleWipeGrowsTrianglesOfTheNewPictureInEveryCell)
+{
+    TriangleWipeTransition triangles(40, 50);
+    triangles.present_transition_pair(&old_screen, &new_screen, nullptr);
+    for (int tick : { 0, 1, 13, 20, 31, 39, 40 }) {
+        triangles.tick = tick;
+        draw_current();
+        int wrong = 0;
+        int new_pixels = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const bool shows_new = shown(x, y) == new_colour;
+                new_pixels += shows_new;
+                wrong += shows_new != triangle_shows_new(x, y, tick, 40, 50);
+            }
+        EXPECT_EQ(wrong, 0) << tick;
+        if (tick == 0) {
+            EXPECT_EQ(new_pixels, 0);
+        } else if (tick == 40) {
+            EXPECT_GT(new_pixels, 800 * 600 * 9 / 10);
+        }
+    }
+    // Cells are 43 rows high; an odd cell row has its cells shifted right by half a cell, so
+    // near the top of a cell a narrow tip stands at x 25, 75, ... in even rows and at x 0, 50,
+    // ... in odd ones.
+    triangles.tick = 20;
+    draw_current();
+    EXPECT_EQ(shown(25, 1), new_colour);
+    EXPECT_EQ(shown(0, 1), old_colour);
+    EXPECT_EQ(shown(50, 44), new_colour);
+    EXPECT_EQ(shown(25, 44), old_colour);
+    triangles.tick = 0;
+    update_times(triangles, 39);
+    EXPECT_EQ(current_screen, &triangles);
+    update_times(triangles, 1);
+    EXPECT_EQ(current_screen, &new_screen);
+}
+
 TEST_F(TransitionTest, ALengthOfZeroShowsTheOldScreenForItsFrameAndEndsAtTheFirstUpdate)
 {
     WipeTransition wipe(0);
     BlendTransition blend(0);
     ColourFadeTransition colour_fade(0x123456, 0);
     HexagonTransition hexagon;
-    SnapshotTransition* transitions[] = { &wipe, &blend, &colour_fade, &hexagon };
+    TriangleWipeTransition triangles(0, 50);
+    SnapshotTransition* transitions[] = { &wipe, &blend, &colour_fade, &hexagon, &triangles };
     for (SnapshotTransition* transition : transitions) {
         old_screen.open_over(nullptr);
         transition->present_transition_pair(&old_screen, &new_screen, nullptr);

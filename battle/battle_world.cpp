@@ -1,0 +1,3 @@
+#include "battle/battle_world.h"
+
+BattleWorld* battle_world = nullptr;
