@@ -61,9 +61,7 @@ TEST_F(ListMenuTest, KeysMoveAndWrapTheSelectionAndReportTheChoice)
     for (const Case& c : cases) {
         Menu menu;
         CountingCallback told;
-        current_screen = &below;
-        menu.open_over(&below);
-        menu.callback = &told;
+        open_with_callback(menu, told);
         keys(c.keys);
         EXPECT_EQ(menu.selection, c.selection) << c.keys;
         EXPECT_EQ(menu.chosen, c.chosen) << c.keys;
@@ -182,8 +180,7 @@ TEST_F(ListMenuTest, AChoiceQueuedBehindTheClosingKeyIsNotMade)
         }
     } menu;
     CountingCallback told;
-    menu.open_over(&below);
-    menu.callback = &told;
+    open_with_callback(menu, told);
     ScreenDriver::tap(SDLK_RETURN);
     ScreenDriver::tap(SDLK_RETURN);
     ScreenDriver::step();
