@@ -15,15 +15,7 @@ const char* const four_entries[] = { "Status", "Use Item", "System Menu", "Conti
 // A menu that records its choices.
 class Menu : public ListMenu {
 public:
-    Menu()
-    {
-        entries = four_entries;
-        entry_count = 4;
-        rows = 4;
-        x = 32;
-        y = 32;
-        columns = 12;
-    }
+    Menu() { lay_out(four_entries, 4, 32, 32, 12); }
     void on_choice(int entry) override { chosen.push_back(entry); }
     std::vector<int> chosen;
 };
@@ -288,12 +280,7 @@ TEST_F(ListMenuTest, ADescribedListDrawsTheBoxOfTheSelectedEntryButTheLast)
     public:
         Tuning()
         {
-            entries = four_entries;
-            entry_count = 3;
-            rows = 3;
-            x = 64;
-            y = 80;
-            columns = 20;
+            lay_out(four_entries, 3, 64, 80, 20);
             for (auto& box : boxes)
                 box.add_text("A description.");
         }
