@@ -48,6 +48,14 @@ public:
     }
 };
 
+// The transition drawn at a tick, written as a frame.
+void shoot_at(TransitionScreen& transition, int32_t tick, const char* name)
+{
+    transition.tick = tick;
+    transition.draw();
+    present_and_write_frame(name);
+}
+
 void write_transitions()
 {
     TitleScreen title;
@@ -55,45 +63,29 @@ void write_transitions()
 
     WipeTransition wipe(60);
     wipe.present_transition_pair(&title, &field, nullptr);
-    wipe.tick = 30;
-    wipe.draw();
-    present_and_write_frame("transition_wipe");
+    shoot_at(wipe, 30, "transition_wipe");
 
     SweepTransition sweep;
     sweep.present_transition_pair(&title, &field, nullptr);
-    sweep.tick = 20;
-    sweep.draw();
-    present_and_write_frame("transition_sweep_in");
-    sweep.tick = 65;
-    sweep.draw();
-    present_and_write_frame("transition_sweep_out");
+    shoot_at(sweep, 20, "transition_sweep_in");
+    shoot_at(sweep, 65, "transition_sweep_out");
 
     BlendTransition blend(120);
     blend.present_transition_pair(&title, &field, nullptr);
-    blend.tick = 60;
-    blend.draw();
-    present_and_write_frame("transition_cross_fade");
+    shoot_at(blend, 60, "transition_cross_fade");
 
     BlendTransition to_black(120);
     to_black.present_transition_pair(&field, &title, &blank_screen);
-    to_black.tick = 60;
-    to_black.draw();
-    present_and_write_frame("transition_fade_to_black");
+    shoot_at(to_black, 60, "transition_fade_to_black");
 
     ColourFadeTransition through_white(0xFFFFFF, 60);
     through_white.present_transition_pair(&title, &field, nullptr);
-    through_white.tick = 30;
-    through_white.draw();
-    present_and_write_frame("transition_colour_fade_first_half");
-    through_white.tick = 90;
-    through_white.draw();
-    present_and_write_frame("transition_colour_fade_second_half");
+    shoot_at(through_white, 30, "transition_colour_fade_first_half");
+    shoot_at(through_white, 90, "transition_colour_fade_second_half");
 
     FadeInTransition fade_in(0x000000, 60);
     fade_in.open_over(&field, nullptr);
-    fade_in.tick = 30;
-    fade_in.draw();
-    present_and_write_frame("transition_fade_in");
+    shoot_at(fade_in, 30, "transition_fade_in");
 }
 
 void write_balloons()
