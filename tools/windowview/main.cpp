@@ -342,15 +342,7 @@ int main(int argc, char** argv)
     long_text.close();
 
     HelpTextWindow help;
-    help.add_text(" Use the arrow keys to walk around.")
-        .add_text("")
-        .add_text("SPACE = Basic Action (talk/use/attack)")
-        .add_text("ENTER = Special Action (use tool)")
-        .add_text("  TAB = Select (tool/option)")
-        .add_text("  ESC = Menu/Cancel")
-        .add_text("   F1 = Help")
-        .add_text(nullptr)
-        .add_text(" ALT-ENTER:  Toggle full screen.");
+    controls_help_page(help);
     help.open_over(&scene);
     help.reveal_page();
     shoot("help");
