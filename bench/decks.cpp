@@ -16,33 +16,6 @@
 
 namespace {
 
-// Every item introduced, with histories that spread them over introduction,
-// correction and review, as weeks of play leave them.
-void fill_history(Deck& deck, uint32_t now)
-{
-    ItemRegistry& registry = deck.item_registry();
-    for (int i = 1; i < registry.count(); ++i) {
-        ItemRecord& record = registry.record(i);
-        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
-        record.set_introduced(first);
-        record.record_right(first, true);
-        uint32_t time = first;
-        const int answers = static_cast<int>(random_range(8));
-        for (int a = 0; a < answers; ++a) {
-            time += random_range(5 * 86400);
-            if (time > now)
-                break;
-            if (random_range(4) == 1)
-                record.record_miss(time, true);
-            else
-                record.record_right(time, true);
-        }
-    }
-    registry.reset_session();
-    for (int i = 1; i < registry.count(); i += 50)
-        registry.record(i).record_miss(now - random_range(600), true);
-}
-
 }
 
 int main()
@@ -61,7 +34,7 @@ int main()
 
     const uint32_t now = static_cast<uint32_t>(game_now());
     WordReadingDeck deck;
-    fill_history(deck, now);
+    fill_history(deck.item_registry(), now, 1);
     const int deck_size = deck.item_index().count();
     DeckBatch& batch = deck.own_batch();
     int questions = 0;

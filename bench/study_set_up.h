@@ -1,11 +1,12 @@
 #pragma once
 
-// What the study benchmarks build alike: every deck class, a long study log over decks, and
-// the clock standing just after that log.
+// What the study benchmarks build alike: every deck class, learning records as weeks of play
+// leave them, a long study log over decks, and the clock standing just after that log.
 
 #include "base/random_range.h"
 #include "base/seams.h"
 #include "learning/deck.h"
+#include "learning/item_registry.h"
 #include "learning/kana_decks.h"
 #include "learning/kana_recognition_deck.h"
 #include "learning/kana_word_decks.h"
@@ -54,6 +55,32 @@ inline std::vector<std::unique_ptr<Deck>> build_all_decks()
     decks.push_back(std::make_unique<GrammarPrimerDeck>());
     decks.push_back(std::make_unique<HiraganaSyllableDeck>());
     return decks;
+}
+
+// One item in `spacing` introduced, with histories that spread them over introduction,
+// correction, review and no phase, as weeks of play leave them; a few missed in this session.
+inline void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
+{
+    for (int i = 1; i < registry.count(); i += spacing) {
+        ItemRecord& record = registry.record(i);
+        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
+        record.set_introduced(first);
+        record.record_right(first, true);
+        uint32_t time = first;
+        const int answers = static_cast<int>(random_range(8));
+        for (int a = 0; a < answers && time < now; ++a) {
+            time += random_range(5 * 86400);
+            if (time > now)
+                break;
+            if (random_range(4) == 1)
+                record.record_miss(time, true);
+            else
+                record.record_right(time, true);
+        }
+    }
+    registry.reset_session();
+    for (int i = 1; i < registry.count(); i += 50 * spacing)
+        registry.record(i).record_miss(now - random_range(600), true);
 }
 
 // `line_count` lines over random items of the decks, in time order from `first_time` (at
