@@ -5,6 +5,8 @@
 #include "gametypes/game_type.h"
 #include "gametypes/opening_dialogue_window.h"
 #include "gametypes/trainers/keyboard_picture.h"
+#include "gametypes/trainers/trainer_screens.h"
+#include "learning/kanji_decks.h"
 #include "learning/study_history_import.h"
 #include "learning/study_log_files.h"
 #include "learning/study_registry.h"
@@ -83,6 +85,14 @@ Refusal material_refusal(bool logs_open)
     return logs_open ? Refusal::none : Refusal::study_logs;
 }
 
+// The battles' questions go into the trainer screens; the kanji-group window of the keyword
+// screen steps only to kanji the game's keyword deck has introduced.
+void install_session_trainers()
+{
+    const KanjiKeywordDeck* keyword = current_decks.of<DeckKind::kanji_keyword>();
+    install_trainer_screens(keyword ? keyword->introduced_check() : nullptr);
+}
+
 // The session is over: nothing of it stays current or counts as drawn.
 void leave_session()
 {
@@ -103,6 +113,7 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
     const int32_t number = record ? record->number() : -1;
     (void)game_type.set_up_decks(number);
     const bool logs_open = !record || open_study_logs(number);
+    install_session_trainers();
     (void)create_battles();
     prepare_key_caps_once();
     if (record)
@@ -127,6 +138,7 @@ void run_storyless_session(const StorylessGameType& game_type, const SaveSlotRec
             }
             detach_world_screen();
         }
+        release_trainer_screens();
         free_battles();
         last_opened_screen = nullptr;
         if (record)
@@ -168,6 +180,7 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
     const Refusal refusal = material_refusal(logs_open);
     if (import && refusal == Refusal::none)
         import_study_history();
+    install_session_trainers();
     (void)create_story_battles();
     prepare_key_caps_once();
     load_or_new_game(number);
@@ -192,6 +205,7 @@ void play_story_session(const StoryGameType& game_type, const SaveSlotRecord& re
                 run_frame_step();
             detach_world_screen();
         }
+        release_trainer_screens();
         free_battles();
         last_opened_screen = nullptr;
         close_study_logs();

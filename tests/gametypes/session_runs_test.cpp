@@ -10,6 +10,8 @@
 #include "gametypes/game_type_registry.h"
 #include "gametypes/opening_dialogue_window.h"
 #include "gametypes/trainers/keyboard_picture.h"
+#include "gametypes/trainers/trainer_screens.h"
+#include "learning/kanji_decks.h"
 #include "learning/story_registries.h"
 #include "learning/study_log_files.h"
 #include "learning/study_logger.h"
@@ -72,6 +74,10 @@ struct MapEntry {
     int32_t health = 0;
     int hero_save_number = 0;
     int new_game = -1;
+    // The battles' questions reach the trainer screens, and the keyword screen's group window
+    // asks the game's keyword deck (none without one).
+    bool trainers_installed = false;
+    bool group_window_asks_keyword_deck = false;
 };
 
 class RecordingContent : public MapContent {
@@ -91,6 +97,10 @@ public:
         entry.health = hero_state.word(HeroState::health_word);
         entry.hero_save_number = save_number;
         entry.new_game = new_game_started;
+        entry.trainers_installed = question_presenters != nullptr;
+        const KanjiKeywordDeck* keyword = current_decks.of<DeckKind::kanji_keyword>();
+        entry.group_window_asks_keyword_deck = trainer_screens.kanji_keyword.group_window.filter
+            == (keyword ? keyword->introduced_check() : nullptr);
         entries.push_back(entry);
     }
 
@@ -161,6 +171,12 @@ void expect_session_gone(const std::string& name)
     EXPECT_EQ(world_operations, nullptr) << name;
     EXPECT_EQ(encounter_ground, nullptr) << name;
     EXPECT_EQ(prepared_battles, nullptr) << name;
+    for (TrainerScreen* screen : trainer_screens.all()) {
+        EXPECT_EQ(screen->owner(), nullptr) << name;
+        EXPECT_EQ(screen->item(), nullptr) << name;
+        EXPECT_EQ(screen->box_anchor(), nullptr) << name;
+    }
+    EXPECT_EQ(trainer_screens.kanji_keyword.group_window.filter, nullptr) << name;
 }
 
 SaveSlotRecord record_of(int number)
@@ -237,6 +253,8 @@ TEST_F(SessionRunsTest, AStorylessSessionOfASavedGameStandsTheKittedHeroInTheFor
     EXPECT_EQ(forest.health, 250);
     EXPECT_EQ(forest.hero_save_number, -1) << "nothing of a storyless hero is saved";
     EXPECT_EQ(forest.new_game, 0);
+    EXPECT_TRUE(forest.trainers_installed);
+    EXPECT_TRUE(forest.group_window_asks_keyword_deck);
     EXPECT_TRUE(session.folder.exists("playerdata/record0002.txt"));
 
     EXPECT_EQ(seen(), (std::vector<std::string> { "fade", "world" }));
@@ -354,7 +372,11 @@ TEST_F(SessionRunsTest, FiveSessionsInARowLeaveNothingBehind)
         expect_session_gone("session " + std::to_string(round));
         ++round;
     }
-    EXPECT_EQ(content.entries.size(), 5u) << "each new world built the farmhouse's objects";
+    ASSERT_EQ(content.entries.size(), 5u) << "each new world built the farmhouse's objects";
+    for (const MapEntry& entry : content.entries) {
+        EXPECT_TRUE(entry.trainers_installed);
+        EXPECT_TRUE(entry.group_window_asks_keyword_deck);
+    }
 }
 
 namespace {
