@@ -4,6 +4,7 @@
 
 #include "base/random_range.h"
 #include "battle/battle.h"
+#include "bench/timing.h"
 #include "learning/deck_batch.h"
 #include "learning/study_item.h"
 #include "state/hero_state.h"
@@ -16,13 +17,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double us_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 class BenchItem : public StudyItem {
 public:

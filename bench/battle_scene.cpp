@@ -7,12 +7,14 @@
 #include "base/seams.h"
 #include "battle/scene/battle_stage.h"
 #include "battle/scene/effect_timeline.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
 #include "render/world_graphics.h"
 #include "shell/video/display.h"
 #include "state/hero_state.h"
+#include "tools/viewer/viewer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,13 +23,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double us_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 // Six slimes with special attacks of their own; each keeps its attack going as its motion and
 // its two chains running, the hero keeps being hurt, and three more chains run on the
@@ -140,16 +135,8 @@ void print(const char* name, const Figures& f)
 int main()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad()) {
-        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+    if (!start_viewer(WorldData::required))
         return 1;
-    }
-    build_interface_resources();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "needs the built jad.wad\n");
-        return 1;
-    }
     seed_random(4242);
     hero_state.set_word(HeroState::weapon_word, 2);
     std::printf("battle tick + drawn 800x600 frame (goal: under 1 ms = 1000 us)\n");
@@ -157,8 +144,6 @@ int main()
     print("forest battle, hero + 6 slimes", time_stage(forest, 20000));
     WaterBattleStage water;
     print("water battle, hero + 6 slimes", time_stage(water, 20000));
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

@@ -2,6 +2,7 @@
 // of many runs; the goal is within 3x of the copy. The colour fade and the path through the
 // work picture (for a draw target of another format) are shown too.
 
+#include "bench/timing.h"
 #include "render/draw_target.h"
 #include "shell/screens/transition_screen.h"
 
@@ -13,25 +14,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The shortest of many timed runs: the machine is shared, and other work only ever makes a
-// run slower.
-template <typename Work> double best_microseconds(Work&& work)
-{
-    work();
-    double best = 1e30;
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(300) || runs < 20) {
-        const Clock::time_point before = Clock::now();
-        work();
-        const double took = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
-        best = took < best ? took : best;
-        ++runs;
-    }
-    return best;
-}
+// Each figure is the best of at least 20 runs over at least 300 ms.
+constexpr std::chrono::milliseconds least_time { 300 };
+constexpr int least_runs = 20;
 
 void fill_random(Picture& picture, uint32_t seed)
 {
@@ -66,14 +51,16 @@ int main()
     colour_fade.tick = 31;
 
     std::vector<uint32_t> source(800 * 600, 0x123456), destination(800 * 600);
-    const double copy_us = best_microseconds([&] {
-        std::memcpy(destination.data(), source.data(), source.size() * 4);
-        asm volatile("" : : "r"(destination.data()) : "memory");
-    });
-    const double fade_us = best_microseconds([&] { fade.draw(); });
-    const double colour_us = best_microseconds([&] { colour_fade.draw(); });
+    const double copy_us = best_microseconds(
+        [&] {
+            std::memcpy(destination.data(), source.data(), source.size() * 4);
+            asm volatile("" : : "r"(destination.data()) : "memory");
+        },
+        least_time, least_runs);
+    const double fade_us = best_microseconds([&] { fade.draw(); }, least_time, least_runs);
+    const double colour_us = best_microseconds([&] { colour_fade.draw(); }, least_time, least_runs);
     set_draw_target(argb_target.get());
-    const double via_work_us = best_microseconds([&] { fade.draw(); });
+    const double via_work_us = best_microseconds([&] { fade.draw(); }, least_time, least_runs);
     set_draw_target(back_buffer.get());
 
     printf("%-52s %9s %9s\n", "800x600 frame", "best us", "x memcpy");

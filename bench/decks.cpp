@@ -2,13 +2,9 @@
 // 100 questions from the largest deck with every item introduced.
 
 #include "base/random_range.h"
+#include "bench/study_set_up.h"
+#include "bench/timing.h"
 #include "learning/deck.h"
-#include "learning/kana_decks.h"
-#include "learning/kana_recognition_deck.h"
-#include "learning/kana_word_decks.h"
-#include "learning/kanji_decks.h"
-#include "learning/vocabulary_decks.h"
-#include "learning/word_decks.h"
 #include "state/game_clock.h"
 #include "state/settings.h"
 
@@ -19,88 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct Timing {
-    double best;
-    double median;
-};
-
-// Microseconds per repetition of `step`: the best shows the code's own cost,
-// the median what a busy machine adds.
-template <typename Step> Timing time_repetitions(int repetitions, Step step)
-{
-    std::vector<double> times;
-    for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return { times.front(), times[times.size() / 2] };
-}
-
-// Every deck class, the word decks filtered by the kanji keyword deck.
-std::vector<std::unique_ptr<Deck>> build_all_decks()
-{
-    std::vector<std::unique_ptr<Deck>> decks;
-    decks.reserve(25);
-    auto keywords = std::make_unique<KanjiKeywordDeck>();
-    const KanjiProvider* provider = keywords->kanji_provider();
-    decks.push_back(std::move(keywords));
-    decks.push_back(std::make_unique<KanjiReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedSpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedRegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<WordReadingDeck>());
-    decks.push_back(std::make_unique<HiraganaDeck>());
-    decks.push_back(std::make_unique<KatakanaDeck>());
-    decks.push_back(std::make_unique<KanaTypingDeck>());
-    decks.push_back(std::make_unique<RomajiEntryDeck>());
-    decks.push_back(std::make_unique<KanaSoundDeck>());
-    decks.push_back(std::make_unique<KatakanaFillDeck>());
-    decks.push_back(std::make_unique<LoanwordFillDeck>());
-    decks.push_back(std::make_unique<HiraganaFillDeck>());
-    decks.push_back(std::make_unique<KanaIntroDeck>());
-    decks.push_back(std::make_unique<StarterVocabularyDeck>());
-    decks.push_back(std::make_unique<HiraganaPrimerDeck>());
-    decks.push_back(std::make_unique<KatakanaPrimerDeck>());
-    decks.push_back(std::make_unique<GrammarFormDeck>());
-    decks.push_back(std::make_unique<VerbFormDeck>());
-    decks.push_back(std::make_unique<GrammarPrimerDeck>());
-    decks.push_back(std::make_unique<HiraganaSyllableDeck>());
-    return decks;
-}
-
-// Every item introduced, with histories that spread them over introduction,
-// correction and review, as weeks of play leave them.
-void fill_history(Deck& deck, uint32_t now)
-{
-    ItemRegistry& registry = deck.item_registry();
-    for (int i = 1; i < registry.count(); ++i) {
-        ItemRecord& record = registry.record(i);
-        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
-        record.set_introduced(first);
-        record.record_right(first, true);
-        uint32_t time = first;
-        const int answers = static_cast<int>(random_range(8));
-        for (int a = 0; a < answers; ++a) {
-            time += random_range(5 * 86400);
-            if (time > now)
-                break;
-            if (random_range(4) == 1)
-                record.record_miss(time, true);
-            else
-                record.record_right(time, true);
-        }
-    }
-    registry.reset_session();
-    for (int i = 1; i < registry.count(); i += 50)
-        registry.record(i).record_miss(now - random_range(600), true);
-}
 
 }
 
@@ -120,7 +34,7 @@ int main()
 
     const uint32_t now = static_cast<uint32_t>(game_now());
     WordReadingDeck deck;
-    fill_history(deck, now);
+    fill_history(deck.item_registry(), now, 1);
     const int deck_size = deck.item_index().count();
     DeckBatch& batch = deck.own_batch();
     int questions = 0;

@@ -1,53 +1,20 @@
 // Long text window figures: word-wrapping a text of 2,000 characters of mixed kana, kanji
 // and ASCII into the window's lines, and drawing one page of it.
 
-#include "base/seams.h"
-#include "render/assets/data_files.h"
+#include "bench/timing.h"
 #include "render/draw_target.h"
-#include "render/interface_pictures.h"
-#include "shell/video/display.h"
-#include "shell/windows/frame_style.h"
 #include "shell/windows/help_text_window.h"
 #include "shell/windows/long_text_window.h"
+#include "tools/viewer/viewer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <iconv.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Texts are written here in UTF-8; the program's texts are EUC-JP.
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 // 2,000 characters: sentences of English, kana and kanji, with spaces, hyphens and runs
 // of Japanese longer than a line.
@@ -101,13 +68,8 @@ Figures time_window(LongTextWindow& window, const std::string& text)
 int main()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad()) {
-        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+    if (!start_viewer(WorldData::skipped))
         return 1;
-    }
-    build_interface_resources();
-    publish_frame_styles();
 
     const std::string text = mixed_text();
     LongTextWindow talk;
@@ -123,7 +85,6 @@ int main()
         "help window, the same text into %u lines of 40 cells: layout %.3f ms, one page of 7 rows drawn: "
         "%.3f ms per frame\n",
         help_page.lines, help_page.layout_ms, help_page.draw_ms);
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

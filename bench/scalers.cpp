@@ -1,6 +1,7 @@
 // Time per frame of every frame scaler on an 800x600 frame, beside a plain
 // memcpy of the same output frame; both are the best of many runs.
 
+#include "bench/timing.h"
 #include "shell/video/frame_scaler.h"
 
 #include <chrono>
@@ -14,6 +15,10 @@
 #endif
 
 namespace {
+
+// Each figure is the best of at least 10 runs over at least 80 ms.
+constexpr std::chrono::milliseconds least_time { 80 };
+constexpr int least_runs = 10;
 
 struct Scaler {
     const char* name;
@@ -37,26 +42,6 @@ const Scaler scalers[] = {
     { "scale_five_thirds_scanlines", 8, true, 1333, 1000 },
 };
 
-using Clock = std::chrono::steady_clock;
-
-// The shortest of many timed runs: the machine is shared, and other work only
-// ever makes a run slower.
-template <typename Work> double best_microseconds(Work&& work)
-{
-    work();
-    double best = 1e30;
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(80) || runs < 10) {
-        const Clock::time_point before = Clock::now();
-        work();
-        const double took = std::chrono::duration<double, std::micro>(Clock::now() - before).count();
-        best = took < best ? took : best;
-        ++runs;
-    }
-    return best;
-}
-
 // All the words or-ed together, sixteen bytes at a time where SSE2 is there.
 uint32_t fold_words(const uint32_t* words, size_t count)
 {
@@ -79,19 +64,19 @@ uint32_t fold_words(const uint32_t* words, size_t count)
     return folded;
 }
 
-struct Timing {
+struct BestPair {
     double scaled;
     double copied;
 };
 
 // Both best times over several rounds that take turns, so that a slow spell
 // of the machine does not fall on only one of the two.
-template <typename Scale, typename Copy> Timing best_of_rounds(Scale&& scale, Copy&& copy)
+template <typename Scale, typename Copy> BestPair best_of_rounds(Scale&& scale, Copy&& copy)
 {
-    Timing best { 1e30, 1e30 };
+    BestPair best { 1e30, 1e30 };
     for (int round = 0; round < 6; ++round) {
-        const double scaled = best_microseconds(scale);
-        const double copied = best_microseconds(copy);
+        const double scaled = best_microseconds(scale, least_time, least_runs);
+        const double copied = best_microseconds(copy, least_time, least_runs);
         best.scaled = scaled < best.scaled ? scaled : best.scaled;
         best.copied = copied < best.copied ? copied : best.copied;
     }
@@ -111,13 +96,14 @@ int main()
     // Reading the source alone costs about this much; the reductions read more
     // than they write.
     std::vector<uint32_t> frame_copy(frame.size());
-    const double source_copy = best_microseconds(
-        [&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); });
+    const double source_copy
+        = best_microseconds([&] { memcpy(frame_copy.data(), frame.data(), frame.size() * sizeof(uint32_t)); },
+            least_time, least_runs);
     printf("memcpy of the 800x600 source frame: %.1f us\n", source_copy);
     // Only reading the source, as every reduction must; next to the memcpy of
     // the half-size output this is the floor under scale_half's ratio.
     volatile uint32_t source_sum = 0;
-    const Timing read_only = best_of_rounds([&] { source_sum = fold_words(frame.data(), frame.size()); },
+    const BestPair read_only = best_of_rounds([&] { source_sum = fold_words(frame.data(), frame.size()); },
         [&] { memcpy(frame_copy.data(), frame.data(), 400 * 300 * sizeof(uint32_t)); });
     printf("reading the source alone: %.1f us, %.2f times a memcpy of the 400x300 output frame\n",
         read_only.scaled, read_only.scaled / read_only.copied);
@@ -127,7 +113,7 @@ int main()
         std::vector<uint32_t> out(static_cast<size_t>(scaler.width) * scaler.height);
         std::vector<uint32_t> copy(out.size());
         const PixelFrame destination { out.data(), scaler.width, scaler.width, scaler.height };
-        const Timing timing
+        const BestPair timing
             = best_of_rounds([&] { scale_pixels(source, destination, scaler.size, scaler.scanlines); },
                 [&] { memcpy(copy.data(), out.data(), out.size() * sizeof(uint32_t)); });
         const double scaled = timing.scaled;

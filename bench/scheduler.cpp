@@ -3,6 +3,8 @@
 // which serve a batch of choices from one walk, are timed by bench_decks.
 
 #include "base/random_range.h"
+#include "bench/study_set_up.h"
+#include "bench/timing.h"
 #include "learning/item_filter.h"
 #include "learning/item_registry.h"
 #include "learning/kana_recognition_item.h"
@@ -20,54 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The per-call time of one repetition of `calls` calls, over many repetitions:
-// the best shows the code's own cost, the median what a busy machine adds.
-struct Timing {
-    double best;
-    double median;
-};
-
-template <typename Step> Timing time_calls(int repetitions, int calls, Step step)
-{
-    std::vector<double> per_call;
-    for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i)
-            step(i);
-        const auto end = std::chrono::steady_clock::now();
-        per_call.push_back(std::chrono::duration<double, std::micro>(end - start).count() / calls);
-    }
-    std::sort(per_call.begin(), per_call.end());
-    return { per_call.front(), per_call[per_call.size() / 2] };
-}
-
-// One item in `spacing` introduced, with histories that spread them over
-// introduction, correction, review and no phase.
-void fill_history(ItemRegistry& registry, uint32_t now, int spacing)
-{
-    for (int i = 1; i < registry.count(); i += spacing) {
-        ItemRecord& record = registry.record(i);
-        const uint32_t first = now - static_cast<uint32_t>(random_range(60 * 86400));
-        record.set_introduced(first);
-        record.record_right(first, true);
-        uint32_t time = first;
-        const int answers = static_cast<int>(random_range(8));
-        for (int a = 0; a < answers && time < now; ++a) {
-            time += random_range(5 * 86400);
-            if (time > now)
-                break;
-            if (random_range(4) == 1)
-                record.record_miss(time, true);
-            else
-                record.record_right(time, true);
-        }
-    }
-    registry.reset_session();
-    // A few items missed in this session.
-    for (int i = 1; i < registry.count(); i += 50 * spacing)
-        registry.record(i).record_miss(now - random_range(600), true);
-}
 
 // Every item reviewed a day ago at review level 2 or more, so none is due before
 // tomorrow: nothing may be asked and every record's review interval is needed.

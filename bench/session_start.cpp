@@ -5,11 +5,12 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "bench/study_set_up.h"
+#include "bench/timing.h"
 #include "gametypes/deck_set_up.h"
 #include "gametypes/game_type_registry.h"
 #include "gametypes/game_type_set_ups.h"
 #include "learning/deck.h"
-#include "learning/study_log_line.h"
 #include "render/interface_pictures.h"
 #include "shell/screens/run_state.h"
 #include "shell/screens/screen.h"
@@ -37,51 +38,16 @@ constexpr uint64_t first_time = 1250000000;
 constexpr int rounds = 5;
 constexpr const char* largest_title = "Standard (with kana)";
 
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Lines over random items of the game type's decks, in time order, as years of play leave them.
+// Lines over random items of the game type's decks, as years of play leave them.
 std::string make_log()
 {
-    static const AnswerGrade grades[] = { AnswerGrade::perfect, AnswerGrade::perfect, AnswerGrade::close,
-        AnswerGrade::list_a, AnswerGrade::incorrect, AnswerGrade::unacceptable };
-    std::vector<Deck*> decks;
+    static const std::vector<AnswerGrade> grades = { AnswerGrade::perfect, AnswerGrade::perfect,
+        AnswerGrade::close, AnswerGrade::list_a, AnswerGrade::incorrect, AnswerGrade::unacceptable };
+    std::vector<const Deck*> decks;
     for (int kind = 0; kind < deck_kind_count; ++kind)
-        if (Deck* deck = current_decks.at(static_cast<DeckKind>(kind)))
+        if (const Deck* deck = current_decks.at(static_cast<DeckKind>(kind)))
             decks.push_back(deck);
-    std::string log;
-    log.reserve(static_cast<size_t>(line_count) * 48);
-    std::string text;
-    StudyLogLine line;
-    uint64_t time = first_time;
-    for (int i = 0; i < line_count; ++i) {
-        const DeckItemIndex& items
-            = decks[random_range(static_cast<uint32_t>(decks.size())) - 1]->item_index();
-        const StudyItem* item
-            = items.item_at(static_cast<int>(random_range(static_cast<uint32_t>(items.count()))) - 1);
-        time += random_range(120);
-        const uint32_t kind = random_range(20);
-        line.time = time;
-        line.kind = kind == 1 ? 1 : kind == 2 ? 7 : 2;
-        line.deck_id = items.deck_id();
-        line.item_name = item->name();
-        line.grade = grades[random_range(6) - 1];
-        line.answer = is_right_grade(line.grade) && item->answer() ? item->answer() : "zz";
-        line.counted = random_range(4) != 1;
-        format_log_line(line, text);
-        log += text;
-    }
-    return log;
+    return make_study_log(decks, grades, line_count, first_time);
 }
 
 // The clock of the session: the real one, which also watches for the first frame drawn with
@@ -152,11 +118,7 @@ int main()
     fclose(out);
     printf(
         "wrote a log of %d lines (%.1f MB) in %.0f ms\n", line_count, log.size() / 1e6, ms_since(log_start));
-    // The clock stands just after the newest line, so the clock check changes nothing.
-    static time_t wall_time = 0;
-    wall_time = static_cast<time_t>(first_time + 200ULL * line_count);
-    wall_clock = [] { return wall_time; };
-    refresh_game_clock();
+    stand_clock_after_log(first_time, line_count);
 
     // The set-up with the log.
     std::vector<double> logged_set_up;
@@ -188,12 +150,15 @@ int main()
         // The session appends nothing without answers; the log stays as it was.
     }
 
+    const Timing bare = best_and_median(bare_set_up);
+    const Timing logged = best_and_median(logged_set_up);
+    const Timing first_frame = best_and_median(to_first_frame);
     printf("set-up of \"%s\" without a log: median %.1f ms, best %.1f ms (goal under 150 ms)\n",
-        largest_title, median(bare_set_up), *std::min_element(bare_set_up.begin(), bare_set_up.end()));
-    printf("set-up with the %d-line all-games log: median %.0f ms, best %.0f ms\n", line_count,
-        median(logged_set_up), *std::min_element(logged_set_up.begin(), logged_set_up.end()));
+        largest_title, bare.median, bare.best);
+    printf("set-up with the %d-line all-games log: median %.0f ms, best %.0f ms\n", line_count, logged.median,
+        logged.best);
     printf("choosing the game to its first world frame: median %.0f ms, best %.0f ms (goal under 1500 ms)\n",
-        median(to_first_frame), *std::min_element(to_first_frame.begin(), to_first_frame.end()));
+        first_frame.median, first_frame.best);
 
     close_interface_wad();
     video_quit();

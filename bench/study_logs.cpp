@@ -3,16 +3,11 @@
 
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "bench/study_set_up.h"
+#include "bench/timing.h"
 #include "learning/deck.h"
-#include "learning/kana_decks.h"
-#include "learning/kana_recognition_deck.h"
-#include "learning/kana_word_decks.h"
-#include "learning/kanji_decks.h"
-#include "learning/study_log_line.h"
 #include "learning/study_log_reader.h"
 #include "learning/study_record_book.h"
-#include "learning/vocabulary_decks.h"
-#include "learning/word_decks.h"
 #include "state/game_clock.h"
 #include "state/settings.h"
 
@@ -30,82 +25,14 @@ namespace {
 constexpr int line_count = 1000000;
 constexpr uint64_t first_time = 1250000000;
 
-std::vector<std::unique_ptr<Deck>> build_all_decks()
-{
-    std::vector<std::unique_ptr<Deck>> decks;
-    auto keywords = std::make_unique<KanjiKeywordDeck>();
-    const KanjiProvider* provider = keywords->kanji_provider();
-    decks.push_back(std::move(keywords));
-    decks.push_back(std::make_unique<KanjiReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<SpecialMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedSpecialReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<RegularMeaningDeck>(provider));
-    decks.push_back(std::make_unique<UnhintedRegularReadingDeck>(provider));
-    decks.push_back(std::make_unique<WordReadingDeck>());
-    decks.push_back(std::make_unique<HiraganaDeck>());
-    decks.push_back(std::make_unique<KatakanaDeck>());
-    decks.push_back(std::make_unique<KanaTypingDeck>());
-    decks.push_back(std::make_unique<RomajiEntryDeck>());
-    decks.push_back(std::make_unique<KanaSoundDeck>());
-    decks.push_back(std::make_unique<KatakanaFillDeck>());
-    decks.push_back(std::make_unique<LoanwordFillDeck>());
-    decks.push_back(std::make_unique<HiraganaFillDeck>());
-    decks.push_back(std::make_unique<KanaIntroDeck>());
-    decks.push_back(std::make_unique<StarterVocabularyDeck>());
-    decks.push_back(std::make_unique<KatakanaPrimerDeck>());
-    decks.push_back(std::make_unique<GrammarFormDeck>());
-    decks.push_back(std::make_unique<VerbFormDeck>());
-    decks.push_back(std::make_unique<GrammarPrimerDeck>());
-    decks.push_back(std::make_unique<HiraganaSyllableDeck>());
-    return decks;
-}
-
-// Lines over random items of every deck, in time order: mostly answers, some introductions
-// and tests, right and wrong, counted and not, as years of play leave them.
-std::string make_log(const std::vector<std::unique_ptr<Deck>>& decks)
-{
-    static const AnswerGrade grades[] = { AnswerGrade::perfect, AnswerGrade::perfect, AnswerGrade::close,
-        AnswerGrade::list_a, AnswerGrade::incorrect, AnswerGrade::unacceptable, AnswerGrade::ambiguous };
-    std::string log;
-    log.reserve(static_cast<size_t>(line_count) * 48);
-    std::string line_text;
-    StudyLogLine line;
-    uint64_t time = first_time;
-    for (int i = 0; i < line_count; ++i) {
-        const Deck& deck = *decks[random_range(static_cast<uint32_t>(decks.size())) - 1];
-        const DeckItemIndex& items = deck.item_index();
-        const StudyItem* item
-            = items.item_at(static_cast<int>(random_range(static_cast<uint32_t>(items.count()))) - 1);
-        time += random_range(120);
-        const uint32_t kind = random_range(20);
-        line.time = time;
-        line.kind = kind == 1 ? 1 : kind == 2 ? 7 : 2;
-        line.deck_id = items.deck_id();
-        line.item_name = item->name();
-        line.grade = grades[random_range(7) - 1];
-        line.answer = is_right_grade(line.grade) && item->answer() ? item->answer() : "zz";
-        line.counted = random_range(4) != 1;
-        format_log_line(line, line_text);
-        log += line_text;
-    }
-    return log;
-}
-
-double milliseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The best of a few runs.
 template <typename Step> double best_of(int repetitions, Step step)
 {
     double best = 1e30;
     for (int r = 0; r < repetitions; ++r) {
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         step();
-        best = std::min(best, milliseconds_since(start));
+        best = std::min(best, ms_since(start));
     }
     return best;
 }
@@ -128,16 +55,19 @@ int main()
         book.add(deck.get());
     book.index_decks();
 
-    const std::string log = make_log(decks);
+    // Mostly answers, some introductions and tests, right and wrong, as years of play leave them.
+    static const std::vector<AnswerGrade> grades
+        = { AnswerGrade::perfect, AnswerGrade::perfect, AnswerGrade::close, AnswerGrade::list_a,
+              AnswerGrade::incorrect, AnswerGrade::unacceptable, AnswerGrade::ambiguous };
+    std::vector<const Deck*> logged_decks;
+    for (const auto& deck : decks)
+        logged_decks.push_back(deck.get());
+    const std::string log = make_study_log(logged_decks, grades, line_count, first_time);
     const std::string path = data_path("playerdata/record_all.txt");
     FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(log.data(), 1, log.size(), out);
     std::fclose(out);
-    // The clock stands just after the newest line, so the clock check changes nothing.
-    static time_t wall_time = 0;
-    wall_time = static_cast<time_t>(first_time + 200ULL * line_count);
-    wall_clock = [] { return wall_time; };
-    refresh_game_clock();
+    stand_clock_after_log(first_time, line_count);
 
     size_t split_lines = 0;
     auto read_and_split = [&] {

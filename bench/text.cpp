@@ -3,6 +3,7 @@
 
 #include "app/start_up.h"
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/glyph_font.h"
 #include "render/interface_pictures.h"
@@ -30,13 +31,6 @@
 extern char** environ;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Entry bytes shaped like the real ones: every JIS X 0208 character count of records.
 struct SyntheticEntries {
@@ -156,12 +150,6 @@ double time_first_frame(const char* self)
     }
     close(pipe_ends[0]);
     return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

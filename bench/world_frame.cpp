@@ -4,12 +4,14 @@
 // pixels once. Run with SDL_VIDEODRIVER=dummy for the drawing alone, or under a display.
 
 #include "base/seams.h"
+#include "bench/timing.h"
 #include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/interface_pictures.h"
 #include "render/world_graphics.h"
 #include "shell/video/display.h"
 #include "state/hero_state.h"
+#include "tools/viewer/viewer.h"
 #include "world/frame_tables.h"
 #include "world/world_screen.h"
 
@@ -21,25 +23,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
 } // namespace
 
 int main()
 {
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded from %s\n", QM_BUILD_DIR);
-        return 1;
-    }
     new_hero_state();
     hero_state.set_word(HeroState::gold_word, 1234);
     double mean = 0;
@@ -67,7 +56,7 @@ int main()
                         ++world.step_counter;
                         const Clock::time_point start = Clock::now();
                         world.draw();
-                        times.push_back(microseconds_since(start));
+                        times.push_back(us_since(start));
                     }
                     world.hero.walking = false;
                     world.hero.pixels_walked = 0;
@@ -93,12 +82,10 @@ int main()
     for (int i = 0; i < 200; ++i) {
         const Clock::time_point start = Clock::now();
         std::memcpy(b.data(), a.data(), a.size() * 4);
-        best_copy = std::min(best_copy, microseconds_since(start));
+        best_copy = std::min(best_copy, us_since(start));
     }
     std::printf(
         "copying 800x600 pixels once: %.1f us (the frame takes %.1fx that)\n", best_copy, mean / best_copy);
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

@@ -14,3 +14,26 @@ function(qm_library name folder)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# A table made at build time: CONVERTER, run with ARGUMENTS, checks INPUTS and writes SOURCES
+# into OUTPUT_DIR, and the sources become part of the library. A converter leaves a source it
+# would write unchanged untouched, so only sources whose input changed compile again; the
+# stamp marks the run. A broken rule fails the build with the converter's message.
+function(qm_converted_sources library target comment)
+  cmake_parse_arguments(ARG "" "CONVERTER;OUTPUT_DIR" "ARGUMENTS;INPUTS;SOURCES" ${ARGN})
+  set(stamp ${ARG_OUTPUT_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    BYPRODUCTS ${ARG_SOURCES}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
+    COMMAND ${ARG_CONVERTER} ${ARG_ARGUMENTS}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${ARG_CONVERTER} ${ARG_INPUTS}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${stamp})
+  add_dependencies(${library} ${target})
+  target_sources(${library} PRIVATE ${ARG_SOURCES})
+  # Generated data: large initialisers, so no optimisation work is worth it.
+  set_source_files_properties(${ARG_SOURCES} PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-O0;-g0")
+endfunction()

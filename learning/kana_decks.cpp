@@ -19,7 +19,7 @@ bool typing_kana_by_keys() { return settings_word(Settings::kana_input_mode_word
 // Kana typing
 
 KanaTypingDeck::KanaTypingDeck()
-    : MaterialDeck(kana_key_count, EntryClass::kana_typing)
+    : InputModeDeck(kana_key_count, EntryClass::kana_typing)
 {
     build();
 }
@@ -43,7 +43,7 @@ bool KanaTypingDeck::is_held_back() const
 // Romaji entry
 
 RomajiEntryDeck::RomajiEntryDeck()
-    : MaterialDeck(kana_romaji_row_count, EntryClass::romaji_entry)
+    : InputModeDeck(kana_romaji_row_count, EntryClass::romaji_entry)
 {
     build();
 }

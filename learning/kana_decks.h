@@ -7,16 +7,11 @@
 #include "learning/romaji_entry_item.h"
 #include "learning/table_deck.h"
 
-// "kanatype": the 62 keys of the kana keyboard.
-class KanaTypingDeck final : public MaterialDeck<Deck, KanaTypingItem> {
+// A typing deck held back by the kana input mode, unless the game type is built around it:
+// then it ignores the mode.
+template <typename Level, typename Item> class InputModeDeck : public MaterialDeck<Level, Item> {
 public:
-    KanaTypingDeck();
-
-    const char* deck_id() const override { return "kanatype"; }
-    void build_items() override;
-    // Held back by the provider; otherwise, unless the game type is built
-    // around this deck, while kana are typed by romaji.
-    bool is_held_back() const override;
+    using MaterialDeck<Level, Item>::MaterialDeck;
 
     bool ignores_input_mode() const { return main_deck_flag != 0; }
     void set_ignores_input_mode(bool on) { main_deck_flag = on ? 1 : 0; }
@@ -25,9 +20,21 @@ private:
     int32_t main_deck_flag = 0;
 };
 
+// "kanatype": the 62 keys of the kana keyboard.
+class KanaTypingDeck final : public InputModeDeck<Deck, KanaTypingItem> {
+public:
+    KanaTypingDeck();
+
+    const char* deck_id() const override { return "kanatype"; }
+    void build_items() override;
+    // Held back by the provider; otherwise, unless the game type is built
+    // around this deck, while kana are typed by romaji.
+    bool is_held_back() const override;
+};
+
 // "wapuro": one item per distinct kana of one or two characters in the
 // romaji-kana table, with the first romaji that spells it.
-class RomajiEntryDeck final : public MaterialDeck<RandomIntroDeck, RomajiEntryItem> {
+class RomajiEntryDeck final : public InputModeDeck<RandomIntroDeck, RomajiEntryItem> {
 public:
     RomajiEntryDeck();
 
@@ -36,12 +43,6 @@ public:
     // Unless the game type is built around this deck, held back while kana
     // are typed on the kana keys.
     bool is_held_back() const override;
-
-    bool ignores_input_mode() const { return main_deck_flag != 0; }
-    void set_ignores_input_mode(bool on) { main_deck_flag = on ? 1 : 0; }
-
-private:
-    int32_t main_deck_flag = 0;
 };
 
 // "textfill": kana sounds in full-width romaji, drilled at random.

@@ -57,6 +57,3 @@ private:
 };
 
 extern SpriteSetBank sprite_set_bank;
-
-// Light, middle and dark colours (ARGB) of each of the 13 colour rows.
-extern const uint32_t sprite_colour_table[SpriteSetBank::frame_count][3];

@@ -2,14 +2,33 @@
 
 #include "shell/windows/help_text_window.h"
 
-void controls_help_page(HelpTextWindow& window)
+namespace {
+
+// The keys of walking about, as the controls help and the welcome page both list them.
+LongTextWindow& add_walking_keys(LongTextWindow& window)
 {
-    window.add_text(" Use the arrow keys to walk around.")
+    return window.add_text(" Use the arrow keys to walk around.")
         .add_text("")
         .add_text("SPACE = Basic Action (talk/use/attack)")
         .add_text("ENTER = Special Action (use tool)")
         .add_text("  TAB = Select (tool/option)")
-        .add_text("  ESC = Menu/Cancel")
+        .add_text("  ESC = Menu/Cancel");
+}
+
+// The way out of the game, the last page of both.
+LongTextWindow& add_quitting(LongTextWindow& window)
+{
+    return window.add_text(nullptr)
+        .add_text(" ALT-F4:  Quit immediately, without saving.")
+        .add_text("")
+        .add_text("To save and exit, find Orvo a place to sleep.");
+}
+
+} // namespace
+
+void controls_help_page(HelpTextWindow& window)
+{
+    add_walking_keys(window)
         .add_text("   F1 = Help")
         .add_text(nullptr)
         .add_text(" ALT-ENTER:  Toggle full screen.")
@@ -17,11 +36,8 @@ void controls_help_page(HelpTextWindow& window)
         .add_text("    ALT--:  Decrease window size.")
         .add_text("    ALT-0:  Default window size.")
         .add_text("  ALT-1-8:  Jump to various window sizes.")
-        .add_text("    ALT-9:  Toggle scanlines.")
-        .add_text(nullptr)
-        .add_text(" ALT-F4:  Quit immediately, without saving.")
-        .add_text("")
-        .add_text("To save and exit, find Orvo a place to sleep.");
+        .add_text("    ALT-9:  Toggle scanlines.");
+    add_quitting(window);
 }
 
 void welcome_help_page(HelpTextWindow& window)
@@ -29,24 +45,16 @@ void welcome_help_page(HelpTextWindow& window)
     window.add_text(" Welcome to Quillmoor!")
         .add_text("")
         .add_text("  Press SPACE to continue.")
-        .add_text(nullptr)
-        .add_text(" Use the arrow keys to walk around.")
-        .add_text("")
-        .add_text("SPACE = Basic Action (talk/use/attack)")
-        .add_text("ENTER = Special Action (use tool)")
-        .add_text("  TAB = Select (tool/option)")
-        .add_text("  ESC = Menu/Cancel")
+        .add_text(nullptr);
+    add_walking_keys(window)
         .add_text(nullptr)
         .add_text(" ALT-ENTER:  Toggle full screen.")
         .add_text("     ALT-+:  Increase window size.")
         .add_text("     ALT--:  Decrease window size.")
         .add_text("     ALT-0:  Default window size.")
         .add_text("   ALT-1-8:  Jump to various window sizes.")
-        .add_text("     ALT-9:  Toggle scanlines.")
-        .add_text(nullptr)
-        .add_text(" ALT-F4:  Quit immediately, without saving.")
-        .add_text("")
-        .add_text("To save and exit, find Orvo a place to sleep.");
+        .add_text("     ALT-9:  Toggle scanlines.");
+    add_quitting(window);
 }
 
 void battle_help_page(HelpTextWindow& window)

@@ -80,15 +80,7 @@ void DropToolList::on_choice(int row)
     drop_selected_tool_if_gone();
 }
 
-ToolMenu::ToolMenu()
-{
-    entries = entry_texts;
-    entry_count = 3;
-    rows = 3;
-    x = 64;
-    y = 64;
-    columns = 12;
-}
+ToolMenu::ToolMenu() { lay_out(entry_texts, 3, 64, 64, 12); }
 
 void ToolMenu::on_choice(int entry)
 {
@@ -100,15 +92,7 @@ void ToolMenu::on_choice(int entry)
         close();
 }
 
-WorldMenu::WorldMenu()
-{
-    entries = entry_texts;
-    entry_count = 6;
-    rows = 6;
-    x = 32;
-    y = 32;
-    columns = 12;
-}
+WorldMenu::WorldMenu() { lay_out(entry_texts, 6, 32, 32, 12); }
 
 void WorldMenu::on_choice(int entry)
 {

@@ -36,6 +36,16 @@ void ListMenu::open_over(Screen* below)
     BlinkingWindow::open_over(below);
 }
 
+void ListMenu::lay_out(const char* const* texts, int count, int frame_x, int frame_y, int text_columns)
+{
+    entries = texts;
+    entry_count = count;
+    rows = count;
+    x = frame_x;
+    y = frame_y;
+    columns = text_columns;
+}
+
 int ListMenu::mark_row() const { return mark_shown() ? selection : rows + 2; }
 
 void ListMenu::draw_window()

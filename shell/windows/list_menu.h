@@ -23,6 +23,9 @@ public:
     // The row that shows the mark in this frame: the selection, or rows + 2 (no row)
     // while the mark blinks off.
     int mark_row() const;
+    // Shows all `count` texts as the entries, the frame's top-left tile at (frame_x, frame_y)
+    // and the text column `text_columns` cells wide.
+    void lay_out(const char* const* texts, int count, int frame_x, int frame_y, int text_columns);
 
     int entry_count = 0;
     // Rows shown; entries from rows on are not drawn.

@@ -41,12 +41,7 @@ SystemMenu::SystemMenu()
           settings_word_at(Settings::apostrophe_word), "Default (ignore)", "All Apostrophes", 64, 40, 6,
           apostrophe_lead_lines, 3)
 {
-    entries = entry_texts;
-    entry_count = entry_total;
-    rows = entry_total;
-    x = 320;
-    y = 32;
-    columns = 24;
+    lay_out(entry_texts, entry_total, 320, 32, 24);
 }
 
 void SystemMenu::on_choice(int entry)

@@ -103,12 +103,7 @@ constexpr Description level_descriptions[TrainerTuningScreen::setting_count] = {
 
 TrainerTuningScreen::TrainerTuningScreen()
 {
-    entries = labels;
-    entry_count = setting_count + 1;
-    rows = setting_count + 1;
-    x = 64;
-    y = 80;
-    columns = 20;
+    lay_out(labels, setting_count + 1, 64, 80, 20);
     for (int k = 0; k < setting_count; ++k) {
         sliders[k].label = labels[k];
         sliders[k].word = &settings.words[Settings::first_tuning_word + k];

@@ -71,14 +71,8 @@ private:
 
     static uint32_t flowing_clock()
     {
-        VideoDriver::advance(1);
-        // Every reading leaves a wake-up event behind, so an empty queue means that a frame's
-        // events were just handled: the player looks at the screen between frames only.
-        SDL_PumpEvents();
-        const bool between_frames = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0;
-        SDL_Event wake {};
-        wake.type = SDL_USEREVENT;
-        SDL_PushEvent(&wake);
+        const bool between_frames = VideoDriver::flow();
+        // The player looks at the screen between frames only.
         if (SessionDriver* driver = active(); driver && between_frames)
             driver->watch();
         return VideoDriver::time();

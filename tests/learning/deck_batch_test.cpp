@@ -23,19 +23,6 @@ protected:
         random_state = state;
         return n;
     }
-    static void make_due(Deck& deck, int i)
-    {
-        ItemRecord& record = deck.item_registry().record(i + 1);
-        record.set_introduced(t0 - 10 * day_seconds);
-        record.record_miss(t0 - 10 * day_seconds, true);
-        record.session_misses = 0;
-    }
-    static void make_urgent(Deck& deck, int i)
-    {
-        ItemRecord& record = deck.item_registry().record(i + 1);
-        record.set_introduced(t0 - 60);
-        record.record_miss(t0 - 60, true);
-    }
     static std::vector<std::string> names_in(const DeckBatch& batch)
     {
         std::vector<std::string> names;
@@ -116,12 +103,12 @@ TEST_F(DeckBatchTest, QuestionSetsHoldFiveToEightQuestions)
 TEST_F(DeckBatchTest, BuildBatchAsksNewItemsThenKnownOnesThenThePartnersBest)
 {
     FakeDeck deck(5);
-    make_due(deck, 0);
-    make_due(deck, 1);
-    make_due(deck, 2);
+    make_due(deck, 0, t0);
+    make_due(deck, 1, t0);
+    make_due(deck, 2, t0);
     FakeDeck other(4);
-    make_urgent(other, 3);
-    make_urgent(other, 2);
+    make_urgent(other, 3, t0);
+    make_urgent(other, 2, t0);
     DeckBatch& batch = deck.own_batch();
     const int n = next_set_size();
     deck.build_batch(&other, batch);
@@ -160,7 +147,7 @@ TEST_F(DeckBatchTest, ReviewBatchIsNullWhenNothingCanBeAsked)
     // With known items: first by priority, then review picks of either deck.
     FakeDeck deck(6);
     introduce_all(deck, t0);
-    make_due(deck, 0);
+    make_due(deck, 0, t0);
     FakeDeck other(6);
     introduce_all(other, t0);
     const int n = next_set_size();
@@ -176,10 +163,10 @@ TEST_F(DeckBatchTest, ReviewBatchIsNullWhenNothingCanBeAsked)
 TEST_F(DeckBatchTest, MixedBatchWithAPartner)
 {
     FakeDeck deck(6);
-    make_due(deck, 5);
+    make_due(deck, 5, t0);
     introduce(deck, 4, t0);
     FakeDeck partner(3);
-    make_urgent(partner, 1);
+    make_urgent(partner, 1, t0);
     introduce(partner, 0, t0);
     introduce(partner, 2, t0);
     // By priority: the partner's urgent item, then the own due one; then new

@@ -113,6 +113,23 @@ inline void introduce(DeckBase& deck, int i, uint32_t time)
     record.record_right(time, true);
 }
 
+// Due for review at `now`: introduced with a miss ten days before, nothing this session.
+inline void make_due(DeckBase& deck, int i, uint32_t now)
+{
+    ItemRecord& record = deck.item_registry().record(i + 1);
+    record.set_introduced(now - 10 * day_seconds);
+    record.record_miss(now - 10 * day_seconds, true);
+    record.session_misses = 0;
+}
+
+// Missed a minute before `now` in this session: rated far above a due item.
+inline void make_urgent(DeckBase& deck, int i, uint32_t now)
+{
+    ItemRecord& record = deck.item_registry().record(i + 1);
+    record.set_introduced(now - 60);
+    record.record_miss(now - 60, true);
+}
+
 inline void introduce_all(DeckBase& deck, uint32_t time)
 {
     for (int i = 0; i < deck.item_index().count(); ++i)

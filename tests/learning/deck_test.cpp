@@ -17,21 +17,6 @@ class DeckTest : public testing::Test {
 protected:
     void SetUp() override { reset_learning_environment(t0); }
 
-    // Due for review: introduced with a miss ten days ago, nothing this session.
-    static void make_due(Deck& deck, int i)
-    {
-        ItemRecord& record = deck.item_registry().record(i + 1);
-        record.set_introduced(t0 - 10 * day_seconds);
-        record.record_miss(t0 - 10 * day_seconds, true);
-        record.session_misses = 0;
-    }
-    // Missed a minute ago in this session: rated far above a due item.
-    static void make_urgent(Deck& deck, int i)
-    {
-        ItemRecord& record = deck.item_registry().record(i + 1);
-        record.set_introduced(t0 - 60);
-        record.record_miss(t0 - 60, true);
-    }
     // Introduced and answered right just now: held back, never chosen by priority.
     static void make_held(Deck& deck, int i) { introduce(deck, i, t0); }
 };
@@ -123,9 +108,9 @@ TEST_F(DeckTest, ChooseNextTakesTheBestOfRangeAThenOfRangeB)
     EXPECT_EQ(deck.choose_next(), nullptr);
     EXPECT_LT(deck.best_priority(), 0.0);
 
-    make_due(deck, 7); // in range B only
-    make_urgent(deck, 8); // rated higher, but range A comes first while it has a candidate
-    make_due(deck, 2);
+    make_due(deck, 7, t0); // in range B only
+    make_urgent(deck, 8, t0); // rated higher, but range A comes first while it has a candidate
+    make_due(deck, 2, t0);
     make_held(deck, 3);
     EXPECT_GT(deck.best_priority(), 0.0);
     const char* expected[] = { "i2", "i8", "i7", "-" };
@@ -160,7 +145,7 @@ TEST_F(DeckTest, FullChooserGoesFromPriorityToNewItemsToAnyItem)
 {
     FakeDeck deck(4);
     make_held(deck, 1);
-    make_due(deck, 3);
+    make_due(deck, 3, t0);
     const struct {
         const char* name;
         int tag;
@@ -255,7 +240,7 @@ TEST_F(DeckTest, AFullQueueRefusesEveryChooserAndTakesNothing)
 {
     FakeDeck deck(1200);
     for (int i = 1000; i < 1200; ++i)
-        make_due(deck, i);
+        make_due(deck, i, t0);
     // 200 by priority, then 800 new items; then the queue refuses.
     for (int i = 0; i < Deck::queue_capacity; ++i)
         ASSERT_NE(deck.choose_any(), nullptr) << i;
@@ -287,14 +272,14 @@ TEST_F(DeckTest, ChooseNextOfBetterAsksTheDeckWithTheHigherPriority)
 {
     FakeDeck own(3);
     FakeDeck other(3);
-    make_due(own, 0);
-    make_due(other, 0);
+    make_due(own, 0, t0);
+    make_due(other, 0, t0);
     own.item_registry().record(1).random_key = 500;
     other.item_registry().record(1).random_key = 500;
     EXPECT_DOUBLE_EQ(own.better_priority(&other), own.best_priority());
     // Equal priorities: the own deck.
     EXPECT_EQ(own.choose_next_of_better(&other), &own.queue_entry(0));
-    make_urgent(other, 1);
+    make_urgent(other, 1, t0);
     EXPECT_GT(own.better_priority(&other), own.best_priority());
     EXPECT_EQ(own.choose_next_of_better(&other), &other.queue_entry(0));
     EXPECT_EQ(entry_name(&other.queue_entry(0)), "i1");
@@ -440,9 +425,9 @@ TEST_F(DeckTest, BadRangesAndArgumentsChooseNothingOutsideTheDeck)
         provider.set_range_b(c.b_start, c.b_end);
         deck.set_range_provider(&provider);
         for (int i = 0; i < 3; ++i)
-            make_due(deck, i);
-        make_urgent(deck, 3);
-        make_urgent(deck, 4);
+            make_due(deck, i, t0);
+        make_urgent(deck, 3, t0);
+        make_urgent(deck, 4, t0);
         make_held(deck, 5);
         make_held(deck, 6);
         deck.item_registry().record(6).flagged = 1;

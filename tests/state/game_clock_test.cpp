@@ -1,14 +1,12 @@
 #include "state/game_clock.h"
 
 #include "state/settings.h"
+#include "tests/state/fake_wall_clock.h"
 #include "tests/support/player_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-time_t fake_wall_time = 0;
-time_t fake_wall_clock() { return fake_wall_time; }
 
 constexpr time_t start = 1766000000;
 constexpr uint64_t day = 86400;
@@ -17,12 +15,8 @@ class GameClock : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wall_clock = fake_wall_clock;
-        fake_wall_time = start;
         clear_settings();
-        clock_forward_offset = 0;
-        clock_backward_offset = 0;
-        refresh_game_clock();
+        start_fake_game_clock(start);
     }
     void TearDown() override { reset_seams(); }
 

@@ -2,6 +2,7 @@
 
 #include "state/game_clock.h"
 #include "state/hero_state.h"
+#include "tests/state/fake_wall_clock.h"
 #include "tests/support/blocking_guard.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/player_folder.h"
@@ -11,17 +12,11 @@
 
 namespace {
 
-time_t fake_wall_time = 1766000000;
-time_t fake_wall_clock() { return fake_wall_time; }
-
 class SaveFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wall_clock = fake_wall_clock;
-        clock_forward_offset = 0;
-        clock_backward_offset = 0;
-        refresh_game_clock();
+        start_fake_game_clock(1766000000);
         hero_state = HeroState {};
         save_number = -1;
     }

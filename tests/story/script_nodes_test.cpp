@@ -3,6 +3,7 @@
 
 #include "base/random_range.h"
 #include "story/script_nodes.h"
+#include "tests/world/counting_continuation.h"
 #include "world/world_screen.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,6 @@ public:
     std::string name;
     std::vector<std::string>& log;
     bool waiting;
-};
-
-// Counts its resumes.
-class CountingContinuation : public ScriptContinuation {
-public:
-    void resume(Screen*) override { ++resumes; }
-    int resumes = 0;
 };
 
 class FixedSelector : public ScriptSelector {

@@ -8,6 +8,7 @@
 #include "story/story_state.h"
 #include "story/story_windows.h"
 #include "tests/story/story_fixture.h"
+#include "tests/world/counting_continuation.h"
 #include "world/map_object_kinds.h"
 
 namespace {
@@ -187,20 +188,12 @@ TEST_F(Steps, AKeyGateTakesTheKeyOrShowsItsRefusal)
     dynamic_cast<MessageBox*>(current_screen)->on_char(' ');
 
     add_item(52);
-    int finished = 0;
-    struct Counter : ScriptContinuation {
-        explicit Counter(int& count)
-            : count_(count)
-        {
-        }
-        void resume(Screen*) override { ++count_; }
-        int& count_;
-    } counter(finished);
+    CountingContinuation counter;
     gate.start(*world, &counter);
     EXPECT_EQ(current_screen, world.get());
     EXPECT_EQ(item_count(52), 0);
     EXPECT_EQ(*quest_flag, 1);
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(counter.resumes, 1);
 }
 
 TEST_F(Steps, AContainerRunsItsStepOnceAndTheRefillFillsItAgain)

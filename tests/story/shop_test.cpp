@@ -5,6 +5,7 @@
 #include "story/script_steps.h"
 #include "story/story_windows.h"
 #include "tests/story/story_fixture.h"
+#include "tests/world/counting_continuation.h"
 
 namespace {
 
@@ -50,19 +51,11 @@ TEST_F(Shop, BuyingTheWantedGoodTakesItsRowAwayAtOnce)
     EXPECT_STREQ(shop.entries[6], "Exit");
     EXPECT_EQ(shop.selection, 6);
     // "Exit" closes the shop, and the step finishes.
-    int finished = 0;
-    struct Counter : ScriptContinuation {
-        explicit Counter(int& count)
-            : count_(count)
-        {
-        }
-        void resume(Screen*) override { ++count_; }
-        int& count_;
-    } counter(finished);
+    CountingContinuation counter;
     step.continuation = &counter;
     shop.on_char('\r');
     EXPECT_EQ(current_screen, world.get());
-    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(counter.resumes, 1);
 }
 
 TEST_F(Shop, AtTheLastErrandStageSixGoodsAndExitRemain)

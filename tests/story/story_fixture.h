@@ -17,6 +17,7 @@
 #include "state/settings.h"
 #include "story/story_content.h"
 #include "tests/shell/screens/driver/screen_driver.h"
+#include "tests/state/fake_wall_clock.h"
 #include "tests/support/player_folder.h"
 #include "world/map_content.h"
 #include "world/running_world.h"
@@ -31,8 +32,6 @@
 
 namespace story_fixture {
 
-inline time_t fake_wall_time = 0;
-inline time_t fake_wall_clock() { return fake_wall_time; }
 constexpr time_t start_time = 1766000000;
 
 // The story's content, and after it on each map what a test adds.
@@ -55,12 +54,8 @@ class StoryWorldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wall_clock = fake_wall_clock;
-        fake_wall_time = start_time;
         clear_settings();
-        clock_forward_offset = 0;
-        clock_backward_offset = 0;
-        refresh_game_clock();
+        start_fake_game_clock(start_time);
         new_hero_state();
         save_number = 7;
         story_variant = 1;

@@ -9,6 +9,7 @@
 #include "state/save_files.h"
 #include "state/settings.h"
 #include "tests/shell/screens/driver/screen_driver.h"
+#include "tests/state/fake_wall_clock.h"
 #include "tests/support/player_folder.h"
 #include "world/hero_world.h"
 
@@ -64,9 +65,6 @@ public:
     int nudges = 0;
 };
 
-inline time_t fake_wall_time = 0;
-inline time_t fake_wall_clock() { return fake_wall_time; }
-
 constexpr time_t start_time = 1766000000;
 
 // A story game of save number 7 in a fresh player folder, at a fixed wall-clock time, with the
@@ -75,12 +73,8 @@ class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wall_clock = fake_wall_clock;
-        fake_wall_time = start_time;
         clear_settings();
-        clock_forward_offset = 0;
-        clock_backward_offset = 0;
-        refresh_game_clock();
+        start_fake_game_clock(start_time);
         new_hero_state();
         save_number = 7;
         hero_world = &world;

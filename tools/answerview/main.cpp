@@ -2,7 +2,6 @@
 // keyboard, with the built "qmd.wad" and "jad.wad" over a plain background, and writes the
 // frames into FOLDER as <name>.bmp.
 
-#include "base/seams.h"
 #include "battle/scene/battle_actor.h"
 #include "battle/scene/battle_place.h"
 #include "gametypes/trainers/kana_answer_box.h"
@@ -15,35 +14,17 @@
 #include "render/interface_pictures.h"
 #include "render/text_font.h"
 #include "render/world_graphics.h"
-#include "shell/video/display.h"
 #include "state/hero_state.h"
 #include "state/settings.h"
+#include "tools/viewer/viewer.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdio>
-#include <cstring>
-#include <iconv.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string folder;
-
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 // A trainer screen that only holds its boxes.
 class Trainer : public AnswerBoxOwner {
@@ -102,18 +83,6 @@ void draw_background()
 
 void caption(int x, int y, const char* text) { draw_outlined_text(text_font, x, y, text, 0xFFFFFF80); }
 
-bool shoot(const char* name)
-{
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 void type(AnswerBox& box, const char* keys)
 {
     for (const char* p = keys; *p; ++p)
@@ -134,13 +103,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: answerview FOLDER\n");
         return 2;
     }
-    folder = argv[1];
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad()) {
-        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+    frame_folder = argv[1];
+    if (!start_viewer(WorldData::skipped))
         return 1;
-    }
-    build_interface_resources();
     // The keyboard's frame comes from the world data file; without it the board stands alone.
     if (!load_world_wad() || !load_world_graphics())
         std::fprintf(stderr, "no jad.wad: the keyboard is drawn without its frame\n");
@@ -194,7 +159,7 @@ int main(int argc, char** argv)
         row.box->draw();
         caption(40, row.box->centre_y(), row.label);
     }
-    ok = shoot("answer_boxes") && ok;
+    ok = present_and_write_frame("answer_boxes") && ok;
 
     // Enter on an empty box asks again with "?"; a kana-pair box marks its place in front.
     draw_background();
@@ -210,7 +175,7 @@ int main(int argc, char** argv)
     type(pair, "gakkou");
     pair.draw();
     caption(40, pair.centre_y(), "kana pair");
-    ok = shoot("answer_boxes_asking") && ok;
+    ok = present_and_write_frame("answer_boxes_asking") && ok;
 
     // The retype box in kana input mode after a wrong key: the keyboard marks the key to
     // press (here the voicing mark after カ of ガ).
@@ -222,7 +187,7 @@ int main(int argc, char** argv)
     draw_background();
     keys.draw();
     caption(40, keys.centre_y(), "kana keys");
-    ok = shoot("keyboard_answer_box") && ok;
+    ok = present_and_write_frame("keyboard_answer_box") && ok;
 
     // The keyboard of the kana touch-typing trainer for kana on each layer and the wide key.
     const struct {
@@ -238,7 +203,7 @@ int main(int argc, char** argv)
         draw_background();
         screen.draw();
         caption(40, 40, k.name);
-        ok = shoot(k.name) && ok;
+        ok = present_and_write_frame(k.name) && ok;
     }
     return ok ? 0 : 1;
 }

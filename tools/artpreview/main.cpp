@@ -17,40 +17,15 @@
 #include "shell/windows/frame_style.h"
 #include "shell/windows/framed_text.h"
 #include "shell/windows/loading_screen.h"
+#include "tools/viewer/viewer.h"
 
 #include <SDL/SDL.h>
-#include <iconv.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* at = &out[0];
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &at, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
-
-bool save(SDL_Surface* frame, const std::string& path)
-{
-    if (SDL_SaveBMP(frame, path.c_str()) != 0) {
-        fprintf(stderr, "artpreview: cannot write %s\n", path.c_str());
-        return false;
-    }
-    printf("%s\n", path.c_str());
-    return true;
-}
 
 // A few rows of a village by the sea, as tile numbers.
 const char* const village[] = {
@@ -135,7 +110,7 @@ int main(int argument_count, char** arguments)
         = { "`Continue Game Last Played", " Select Other Saved Game", " Start a New Game",
               " Remove Saved Game From List", " Recover Removed Save Game", " Exit Quillmoor" };
     draw_framed_text(current_frame_style, menu, 6, 160, 276 - 8 * 5, 29, 6);
-    bool ok = save(frame.get(), out + "/preview-start-menu.bmp");
+    bool ok = write_bmp(frame.get(), out + "/preview-start-menu.bmp");
 
     // A village: tiles, people, a chest; then a talk window and a long text window.
     // A picture that does not decode stays empty: it is reported and the rest is drawn.
@@ -174,7 +149,7 @@ int main(int argument_count, char** arguments)
     draw_cell_frame(current_frame_style, 56, 56, 18, 3);
     draw_text_block(current_frame_style, notes, 3, 72, 72, 18, 3);
     corner_ornament_picture.draw(56 - 34, 56 - 34);
-    ok = save(frame.get(), out + "/preview-village.bmp") && ok && decoded;
+    ok = write_bmp(frame.get(), out + "/preview-village.bmp") && ok && decoded;
 
     // A forest battle: the background at four times its size, slimes on the places of
     // the 3x3 grid (far rows first), the hero on his place in the standing pose.
@@ -196,7 +171,7 @@ int main(int argument_count, char** arguments)
         picture.draw(678 - 128 - 144, 610 - 400);
     }
     draw_outlined_text(text_font, 245 - 16, 520 - 150, "12", 0xFFFCE44C);
-    ok = save(frame.get(), out + "/preview-battle.bmp") && ok && decoded;
+    ok = write_bmp(frame.get(), out + "/preview-battle.bmp") && ok && decoded;
 
     // A water battle: the lake, rows of water surface far to near, slimes with their
     // water overlays, and the hero in his boat (back, hero, front) at their depths.
@@ -237,7 +212,7 @@ int main(int argument_count, char** arguments)
             foot_centred(boat_front, 672, 600);
         }
     }
-    ok = save(frame.get(), out + "/preview-water-battle.bmp") && ok && decoded;
+    ok = write_bmp(frame.get(), out + "/preview-water-battle.bmp") && ok && decoded;
 
     set_draw_target(nullptr);
     close_interface_wad();

@@ -5,7 +5,6 @@
 // slime and an answer box under the hero.
 
 #include "base/random_range.h"
-#include "base/seams.h"
 #include "battle/battle.h"
 #include "battle/battle_rewards.h"
 #include "battle/battle_scene_screen.h"
@@ -17,20 +16,17 @@
 #include "learning/deck_batch.h"
 #include "learning/question_entry.h"
 #include "learning/study_item.h"
-#include "render/assets/data_files.h"
 #include "render/draw_target.h"
-#include "render/interface_pictures.h"
-#include "render/world_graphics.h"
-#include "shell/video/display.h"
 #include "shell/windows/frame_style.h"
 #include "shell/windows/framed_text.h"
 #include "state/hero_state.h"
+#include "tools/viewer/grass_scene.h"
+#include "tools/viewer/viewer.h"
 
 #include <SDL/SDL.h>
 
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -246,20 +242,6 @@ void write_closing_scene()
     std::printf("%s/closing_falling.bmp, closing_landed.bmp\n", folder.c_str());
 }
 
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
-
 // A question of the viewer: a word to read.
 class ViewItem : public StudyItem {
 public:
@@ -333,29 +315,13 @@ public:
     mutable ViewPresenter presenter;
 };
 
-// Grass tiles of 40 pixels with a path across, standing in for the world.
-class WorldScene : public ModalScreen {
-public:
-    void draw() override
-    {
-        for (int ty = 0; ty < 15; ++ty)
-            for (int tx = 0; tx < 20; ++tx) {
-                SDL_Rect tile { static_cast<Sint16>(40 * tx), static_cast<Sint16>(40 * ty), 40, 40 };
-                const bool path = ty == 7 || tx == 9;
-                const uint32_t colour
-                    = path ? ((tx + ty) % 2 ? 0xB89A68 : 0xC4A674) : ((tx + ty) % 2 ? 0x3C8C3C : 0x449A44);
-                SDL_FillRect(draw_target, &tile, colour);
-            }
-    }
-};
-
 class ViewWorld : public BattleWorld {
 public:
     Screen* world_screen() override { return &scene; }
     bool retreats_to_entry() const override { return false; }
     void return_to_entry_tile() override { }
     void wake_after_death() override { }
-    WorldScene scene;
+    GrassScene scene;
 };
 
 void shoot_screen(const char* name)
@@ -494,22 +460,13 @@ int main(int argc, char** argv)
 {
     folder = argc > 1 ? argv[1] : ".";
     seed_random(20240601);
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    publish_frame_styles();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded\n");
-        return 1;
-    }
     write_grid_battle();
     write_water_battle();
     write_clash_game();
     write_closing_scene();
     write_battle_screen();
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

@@ -38,6 +38,8 @@ BELOW["tools/convert"] = ["base"]
 BELOW["tools/tableconv"] = ["tools/convert", "base"]
 BELOW["tools/mapconv"] = ["tools/convert", "base"]
 BELOW["tools/storyconv"] = ["tools/mapconv", "tools/convert", "base"]
+# What the viewers share starts the program's video and pictures and draws windows over them.
+BELOW["tools/viewer"] = BELOW["shell/windows"] + ["shell/windows"]
 
 # Single headers of the game's constants that a tool or a lower library may take from a
 # library it may not use otherwise: the table and map converters check their files against the

@@ -4,8 +4,6 @@
 // directory) as <name>.bmp. Run it under a real display (Xvfb) to see the frames as the
 // window shows them.
 
-#include "base/seams.h"
-#include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
@@ -13,30 +11,12 @@
 #include "render/world_graphics.h"
 #include "shell/screens/blank_screen.h"
 #include "shell/screens/transition_screen.h"
-#include "shell/video/display.h"
-
-#include <iconv.h>
+#include "tools/viewer/viewer.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
-
-// The program's texts are EUC-JP; the viewer's are written in UTF-8.
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
 
 void label(int x, int y, const char* text) { draw_outlined_text(text_font, x, y, text, 0xFFFFFFFF); }
 
@@ -68,67 +48,47 @@ public:
     }
 };
 
-bool save(const std::string& folder, const char* name)
+// The transition drawn at a tick, written as a frame.
+void shoot_at(TransitionScreen& transition, int32_t tick, const char* name)
 {
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0) {
-        fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    printf("%s\n", path.c_str());
-    return true;
+    transition.tick = tick;
+    transition.draw();
+    present_and_write_frame(name);
 }
 
-void write_transitions(const std::string& folder)
+void write_transitions()
 {
     TitleScreen title;
     FieldScreen field;
 
     WipeTransition wipe(60);
     wipe.present_transition_pair(&title, &field, nullptr);
-    wipe.tick = 30;
-    wipe.draw();
-    save(folder, "transition_wipe");
+    shoot_at(wipe, 30, "transition_wipe");
 
     SweepTransition sweep;
     sweep.present_transition_pair(&title, &field, nullptr);
-    sweep.tick = 20;
-    sweep.draw();
-    save(folder, "transition_sweep_in");
-    sweep.tick = 65;
-    sweep.draw();
-    save(folder, "transition_sweep_out");
+    shoot_at(sweep, 20, "transition_sweep_in");
+    shoot_at(sweep, 65, "transition_sweep_out");
 
     BlendTransition blend(120);
     blend.present_transition_pair(&title, &field, nullptr);
-    blend.tick = 60;
-    blend.draw();
-    save(folder, "transition_cross_fade");
+    shoot_at(blend, 60, "transition_cross_fade");
 
     BlendTransition to_black(120);
     to_black.present_transition_pair(&field, &title, &blank_screen);
-    to_black.tick = 60;
-    to_black.draw();
-    save(folder, "transition_fade_to_black");
+    shoot_at(to_black, 60, "transition_fade_to_black");
 
     ColourFadeTransition through_white(0xFFFFFF, 60);
     through_white.present_transition_pair(&title, &field, nullptr);
-    through_white.tick = 30;
-    through_white.draw();
-    save(folder, "transition_colour_fade_first_half");
-    through_white.tick = 90;
-    through_white.draw();
-    save(folder, "transition_colour_fade_second_half");
+    shoot_at(through_white, 30, "transition_colour_fade_first_half");
+    shoot_at(through_white, 90, "transition_colour_fade_second_half");
 
     FadeInTransition fade_in(0x000000, 60);
     fade_in.open_over(&field, nullptr);
-    fade_in.tick = 30;
-    fade_in.draw();
-    save(folder, "transition_fade_in");
+    shoot_at(fade_in, 30, "transition_fade_in");
 }
 
-void write_balloons(const std::string& folder)
+void write_balloons()
 {
     const GraphicsResources& skin = *graphics_resources;
 
@@ -145,7 +105,7 @@ void write_balloons(const std::string& folder)
         banners[row]->draw(330, y, banner_texts[1].c_str());
         banners[row]->draw(620, y, banner_texts[(row + 2) % 3 == 0 ? 1 : 2].c_str());
     }
-    save(folder, "caption_banners");
+    present_and_write_frame("caption_banners");
 
     // Word balloons and strips, reading balloons and the two tall balloons.
     fill_rect_colour(0x203040);
@@ -175,7 +135,7 @@ void write_balloons(const std::string& folder)
     label(500, 300, "no text, one space");
     skin.balloon_23.draw(560, 580, "");
     skin.reading_balloon_19.draw(660, 580, " ");
-    save(folder, "balloons");
+    present_and_write_frame("balloons");
 
     fill_rect_colour(0x203040);
     skin.picture_14.draw(40, 60);
@@ -190,10 +150,10 @@ void write_balloons(const std::string& folder)
     label(16, 280, "sheets 29 11 16 15");
     for (int k = 0; k < 4; ++k)
         sheets[k]->draw(40 + 180 * k, 320);
-    save(folder, "picture_references");
+    present_and_write_frame("picture_references");
 }
 
-void write_world(const std::string& folder)
+void write_world()
 {
     fill_rect_colour(0x303030);
     // Pose rows 0 to 3 are kinds 1 to 4 in state 0; rows 4 and 5 kinds 1 and 3 in state 4.
@@ -205,7 +165,7 @@ void write_world(const std::string& folder)
         }
     for (int k = 0; k < SpriteSetBank::frame_count; ++k)
         sprite_set_bank.half_frame(k).alternate()->draw(k * 60, 536);
-    save(folder, "sprite_sets");
+    present_and_write_frame("sprite_sets");
 
     fill_rect_colour(0x303030);
     battle_scenery_pictures[2].four_times().draw(0, 0);
@@ -213,28 +173,21 @@ void write_world(const std::string& folder)
         battle_figure_pictures[k * 17].mirrored().draw(10 + 130 * k, 300);
     hero_battle_figure_pictures[0].draw(10, 440);
     figure_layer_pictures[20].draw(300, 150);
-    save(folder, "battle_pictures");
+    present_and_write_frame("battle_pictures");
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ".";
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (argc > 1)
+        frame_folder = argv[1];
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
     const GraphicsResourcesScope skin;
-    if (!load_world_wad() || !load_world_graphics()) {
-        fprintf(stderr, "jad.wad could not be loaded\n");
-        return 1;
-    }
-    write_transitions(folder);
-    write_balloons(folder);
-    write_world(folder);
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    write_transitions();
+    write_balloons();
+    write_world();
+    stop_viewer();
     return 0;
 }

@@ -1,13 +1,6 @@
 // heroview FOLDER: draws the hero's windows with the built "qmd.wad" over a stand-in scene,
 // for a made-up hero, and writes the frames into FOLDER as <name>.bmp.
 
-#include "base/seams.h"
-#include "render/assets/data_files.h"
-#include "render/draw_target.h"
-#include "render/interface_pictures.h"
-#include "shell/screens/modal_screen.h"
-#include "shell/video/display.h"
-#include "shell/windows/frame_style.h"
 #include "shell/windows/hero_status_window.h"
 #include "shell/windows/message_box.h"
 #include "shell/windows/shop_screen.h"
@@ -16,34 +9,22 @@
 #include "state/inventory.h"
 #include "state/item_ids.h"
 #include "state/save_files.h"
+#include "tools/viewer/grass_scene.h"
+#include "tools/viewer/viewer.h"
 #include "world/hero_world.h"
 #include "world/rest.h"
 #include "world/rest_windows.h"
 #include "world/status_window.h"
 #include "world/world_lists.h"
 
-#include <SDL/SDL.h>
-
 #include <cstdio>
 #include <string>
 
 namespace {
 
-// Grass tiles of 40 pixels with a path across, so that frames and text stand out as they do
-// over the world; it answers for the world as a village map would.
-class Scene : public ModalScreen, public HeroWorld {
+// The stand-in scene answers for the world as a village map would.
+class Scene : public GrassScene, public HeroWorld {
 public:
-    void draw() override
-    {
-        for (int ty = 0; ty < 15; ++ty)
-            for (int tx = 0; tx < 20; ++tx) {
-                SDL_Rect tile { static_cast<Sint16>(40 * tx), static_cast<Sint16>(40 * ty), 40, 40 };
-                const bool path = ty == 7 || tx == 9;
-                const uint32_t colour
-                    = path ? ((tx + ty) % 2 ? 0xB89A68 : 0xC4A674) : ((tx + ty) % 2 ? 0x3C8C3C : 0x449A44);
-                SDL_FillRect(draw_target, &tile, colour);
-            }
-    }
     Screen* world_screen() override { return this; }
     int current_map() const override { return 8; }
     int hero_column() const override { return 9; }
@@ -59,25 +40,6 @@ public:
     void set_battle_reward(int, const char*) override { }
     void nudge_objects_in_front() override { }
 };
-
-std::string folder;
-
-void shoot(const char* name)
-{
-    draw_screen_tree(current_screen);
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0)
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-    else
-        std::printf("%s\n", path.c_str());
-}
-
-void run_ticks(int count)
-{
-    for (int i = 0; i < count && current_screen; ++i)
-        current_screen->update_tree();
-}
 
 // A hero half-way through the story.
 void make_hero()
@@ -122,14 +84,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: heroview FOLDER\n");
         return 2;
     }
-    folder = argv[1];
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad()) {
-        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+    frame_folder = argv[1];
+    if (!start_viewer(WorldData::skipped))
         return 1;
-    }
-    build_interface_resources();
-    publish_frame_styles();
     refresh_game_clock();
     Scene scene;
     hero_world = &scene;

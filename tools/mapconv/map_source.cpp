@@ -237,6 +237,11 @@ MapSource parse_map_source(const std::string& text, const std::string& file, Err
     return Parser(file, errors).run(text);
 }
 
+bool is_map_file_name(const std::string& name)
+{
+    return name.size() > 7 && name.compare(0, 3, "map") == 0 && name.compare(name.size() - 4, 4, ".txt") == 0;
+}
+
 std::optional<MapSource> read_map_source(const std::string& path, const std::string& file, ErrorLog& errors)
 {
     std::ifstream in(path, std::ios::binary);

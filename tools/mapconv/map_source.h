@@ -74,6 +74,9 @@ inline constexpr char empty_cell_key = '0';
 // result holds what did parse.
 MapSource parse_map_source(const std::string& text, const std::string& file, ErrorLog& errors);
 
+// True for the name of a map file: "map" and its number, then ".txt".
+bool is_map_file_name(const std::string& name);
+
 // Reads and parses the file at path, named file in messages; none, reported, when it cannot
 // be read.
 std::optional<MapSource> read_map_source(const std::string& path, const std::string& file, ErrorLog& errors);

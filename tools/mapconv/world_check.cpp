@@ -1,11 +1,11 @@
 #include "tools/mapconv/world_check.h"
 
 #include "state/world_table_sizes.h"
+#include "tools/convert/folder_files.h"
 #include "tools/convert/table_schema.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <dirent.h>
 #include <set>
 
 namespace {
@@ -97,20 +97,9 @@ bool read_world_files(
     const size_t before = errors.count();
     if (!read_tile_legend(folder + "/tiles.tsv", folder_name + "/tiles.tsv", errors, files.legend))
         return false;
-    DIR* directory = opendir(folder.c_str());
-    if (!directory) {
-        errors.add(folder_name, "cannot read the folder " + folder);
-        return false;
-    }
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (name.size() > 7 && name.compare(0, 3, "map") == 0
-            && name.compare(name.size() - 4, 4, ".txt") == 0)
-            names.push_back(name);
-    }
-    closedir(directory);
-    std::sort(names.begin(), names.end());
+    if (!list_folder_files(folder, folder_name, errors, is_map_file_name, names))
+        return false;
     files.sources.clear();
     for (const std::string& name : names)
         if (std::optional<MapSource> source

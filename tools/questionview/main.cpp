@@ -4,7 +4,6 @@
 
 #include "base/kana_romaji_table.h"
 #include "base/random_range.h"
-#include "base/seams.h"
 #include "battle/scene/battle_stage.h"
 #include "gametypes/trainers/trainer_screens.h"
 #include "learning/kana_decks.h"
@@ -14,17 +13,14 @@
 #include "learning/study_tables.h"
 #include "learning/vocabulary_decks.h"
 #include "learning/word_decks.h"
-#include "render/assets/data_files.h"
 #include "render/draw_target.h"
 #include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
 #include "render/text_font.h"
-#include "render/world_graphics.h"
 #include "shell/screens/run_state.h"
-#include "shell/video/display.h"
-#include "shell/windows/frame_style.h"
 #include "state/hero_state.h"
 #include "state/settings.h"
+#include "tools/viewer/viewer.h"
 
 #include <SDL/SDL.h>
 
@@ -36,8 +32,6 @@
 #include <vector>
 
 namespace {
-
-std::string folder;
 
 void tick(BattleStage& stage, int count)
 {
@@ -81,15 +75,13 @@ struct Frame {
 };
 std::vector<Frame> frames;
 
-bool shoot(const std::string& name)
+// Draws the screens with the frame's name at the bottom, writes it and keeps it for the sheet.
+bool shoot_named(const std::string& name)
 {
     draw_screen_tree(current_screen);
     draw_outlined_text(text_font, 8, 580, name.c_str(), 0xFFFFFF80);
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
+    if (!write_frame(name))
         return false;
-    }
     Frame frame { name, std::vector<uint32_t>(800 * 600) };
     SDL_LockSurface(draw_target);
     for (int y = 0; y < 600; ++y)
@@ -97,7 +89,6 @@ bool shoot(const std::string& name)
             static_cast<const uint8_t*>(draw_target->pixels) + y * draw_target->pitch, 800 * 4);
     SDL_UnlockSurface(draw_target);
     frames.push_back(std::move(frame));
-    std::printf("%s\n", path.c_str());
     return true;
 }
 
@@ -130,7 +121,7 @@ bool write_contact_sheet()
         }
     }
     SDL_UnlockSurface(sheet);
-    const std::string path = folder + "/contact_sheet.bmp";
+    const std::string path = frame_folder + "/contact_sheet.bmp";
     const bool ok = SDL_SaveBMP(sheet, path.c_str()) == 0;
     SDL_FreeSurface(sheet);
     std::printf("%s\n", path.c_str());
@@ -162,18 +153,12 @@ QuestionEntry* entry_of(Deck& deck, int position)
 
 int main(int argc, char** argv)
 {
-    folder = argc > 1 ? argv[1] : ".";
+    if (argc > 1)
+        frame_folder = argv[1];
     seed_random(20240601);
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    publish_frame_styles();
     GraphicsResourcesScope skin;
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded\n");
-        return 1;
-    }
     new_hero_state();
     settings.set_kana_input_mode(false);
     fill_kana_tips();
@@ -225,7 +210,7 @@ int main(int argc, char** argv)
             after(*screen);
         for (int i = 0; i < 10; ++i)
             screen->tick_children();
-        ok = shoot(name) && ok;
+        ok = shoot_named(name) && ok;
         screen->close_side_window();
     };
 
@@ -315,8 +300,6 @@ int main(int argc, char** argv)
 
     ok = write_contact_sheet() && ok;
     release_trainer_screens();
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return ok ? 0 : 1;
 }

@@ -1,9 +1,10 @@
 #include "tools/storyconv/story_check.h"
 
+#include "tools/convert/folder_files.h"
 #include "tools/convert/source_emitter.h"
+#include "tools/mapconv/map_source.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <map>
 #include <set>
 
@@ -672,21 +673,11 @@ void check_story(const World& world, const std::vector<StoryFile>& files, ErrorL
 bool read_story_files(const std::string& folder, const std::string& folder_name, ErrorLog& errors,
     std::vector<StoryFile>& files)
 {
-    DIR* directory = opendir(folder.c_str());
-    if (!directory) {
-        errors.add(folder_name, "cannot read the folder " + folder);
-        return false;
-    }
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(directory)) {
-        const std::string name = entry->d_name;
-        const bool map_file = name.size() > 7 && name.compare(0, 3, "map") == 0
-            && name.compare(name.size() - 4, 4, ".txt") == 0;
-        if (map_file || name == "global.txt")
-            names.push_back(name);
-    }
-    closedir(directory);
-    std::sort(names.begin(), names.end());
+    const auto story_file
+        = [](const std::string& name) { return is_map_file_name(name) || name == "global.txt"; };
+    if (!list_folder_files(folder, folder_name, errors, story_file, names))
+        return false;
     for (const std::string& name : names)
         files.push_back(parse_story_file(folder + "/" + name, folder_name + "/" + name, name, errors));
     return true;

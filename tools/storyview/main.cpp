@@ -4,19 +4,13 @@
 // brother's bed, the bed's rest prompt, and the waking after a death. Run it under a real display
 // (Xvfb) to see the frames as the window shows them.
 
-#include "base/seams.h"
-#include "render/assets/data_files.h"
-#include "render/draw_target.h"
-#include "render/interface_pictures.h"
-#include "render/world_graphics.h"
 #include "shell/screens/keyboard.h"
 #include "shell/screens/run_state.h"
-#include "shell/video/display.h"
-#include "shell/windows/frame_style.h"
 #include "shell/windows/text_window.h"
 #include "state/hero_state.h"
 #include "state/inventory.h"
 #include "story/story_content.h"
+#include "tools/viewer/viewer.h"
 #include "world/map_object_kinds.h"
 #include "world/world_screen.h"
 
@@ -24,19 +18,6 @@
 #include <string>
 
 namespace {
-
-bool save(const std::string& folder, const std::string& name)
-{
-    draw_screen_tree(current_screen);
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
 
 // Ticks of whatever is current, as the frame loop runs them.
 void run_ticks(WorldScreen& world, int ticks, Direction held = Direction::none)
@@ -87,16 +68,10 @@ void fetch_brother(WorldScreen& world, int64_t column, int64_t row)
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ".";
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (argc > 1)
+        frame_folder = argv[1];
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    publish_frame_styles();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded\n");
-        return 1;
-    }
     install_story_content();
     new_hero_state();
     hero_state.set_gold(35);
@@ -106,14 +81,14 @@ int main(int argc, char** argv)
         current_screen = &world;
         run_ticks(world, 40);
         fetch_brother(world, 5, 3);
-        save(folder, "farm_house");
+        shoot("farm_house");
 
         // SPACE at the brother: his script opens his speech over the world.
         stand(world, 4, 3, Direction::right);
         world.on_char(' ');
         run_ticks(world, 1);
         run_ticks(world, 400);
-        save(folder, "brother_speech");
+        shoot("brother_speech");
         read_to_end();
 
         // The fire serves breakfast.
@@ -121,7 +96,7 @@ int main(int argc, char** argv)
         world.on_char(' ');
         run_ticks(world, 1);
         run_ticks(world, 400);
-        save(folder, "meals_speech");
+        shoot("meals_speech");
         read_to_end();
 
         // The brother's bed.
@@ -129,14 +104,14 @@ int main(int argc, char** argv)
         stand(world, 5, 3, Direction::up);
         run_ticks(world, 40, Direction::up);
         run_ticks(world, 400);
-        save(folder, "brothers_bed");
+        shoot("brothers_bed");
         read_to_end();
 
         // The hero's bed asks to rest.
         stand(world, 1, 3, Direction::up);
         run_ticks(world, 40, Direction::up);
         run_ticks(world, 20);
-        save(folder, "rest_prompt");
+        shoot("rest_prompt");
         if (current_screen != &world && current_screen)
             current_screen->on_char(27);
 
@@ -145,11 +120,9 @@ int main(int argc, char** argv)
         world.request_scripted_warp_2();
         run_ticks(world, 200);
         run_ticks(world, 400);
-        save(folder, "waking_speech");
+        shoot("waking_speech");
         current_screen = nullptr;
     }
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

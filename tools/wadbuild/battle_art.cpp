@@ -1161,7 +1161,7 @@ Canvas hero_extra(int entry)
 Canvas effect_shot()
 {
     Canvas c(28, 28);
-    shaded_ellipse(c, 14, 14, 11, 11, pal("yellow"), pal("orange"), pal("red"));
+    flame_ellipse(c, 14, 14, 11, 11);
     c.fill_ellipse(11, 11, 4, 4, pal("white"));
     outline(c, pal("crimson"));
     return scale_up(c, 2);

@@ -5,6 +5,7 @@
 //
 //   wadsheets DATA_FOLDER OUTPUT_FOLDER
 
+#include "render/assets/sprite_colours.h"
 #include "render/assets/wad_file.h"
 #include "tools/wadbuild/canvas.h"
 #include "tools/wadbuild/pixel_art.h"
@@ -18,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The colour rows of the sprite sets: light, middle and dark per row.
-const uint32_t sprite_colours[13][3] = {
-    { 0xFFF2E07E, 0xFFCCBB4F, 0xFF9E8F3D },
-    { 0xFFE3BA56, 0xFFA77600, 0xFF5F4300 },
-    { 0xFF8CE4FF, 0xFF2BB3E5, 0xFF4C747F },
-    { 0xFFFFA393, 0xFFFF4300, 0xFFBC2803 },
-    { 0xFFA0FFB6, 0xFF15D849, 0xFF539B65 },
-    { 0xFFAE86F9, 0xFF813FFF, 0xFF5119BA },
-    { 0xFF4141FF, 0xFF0000FF, 0xFF0000C0 },
-    { 0xFFFFFF00, 0xFFE6E600, 0xFFB0B000 },
-    { 0xFFEA0000, 0xFFC00000, 0xFF860000 },
-    { 0xFFFFC891, 0xFFFF7F00, 0xFFB65B00 },
-    { 0xFF59CF74, 0xFF0E9031, 0xFF325E3D },
-    { 0xFFF2F2F2, 0xFFCCCCCC, 0xFF9E9E9E },
-    { 0xFFA0C0FF, 0xFF6988C6, 0xFF44577F },
-};
 
 void put_u32_be(std::vector<uint8_t>& out, uint32_t v)
 {
@@ -158,7 +142,7 @@ std::vector<Canvas> sprite_set(const std::vector<uint8_t>& stream, const Canvas&
         }
     }
     std::vector<Canvas> frames;
-    for (const auto& row : sprite_colours) {
+    for (const auto& row : sprite_colour_table) {
         Canvas f(128, 128);
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {

@@ -351,6 +351,11 @@ std::vector<Canvas> eight_frames(const std::function<Canvas(Facing, int)>& draw)
     return frames;
 }
 
+std::vector<Canvas> person_frames(const Look& look)
+{
+    return eight_frames([&](Facing f, int step) { return draw_person(look, f, step); });
+}
+
 struct Colourway {
     const char* main;
     const char* shade;
@@ -585,7 +590,7 @@ std::vector<Canvas> walking_set(int entry)
     const int look_number = entry - 310;
     if (entry == 309) {
         const Look look = archbaron_look();
-        return eight_frames([&](Facing f, int step) { return draw_person(look, f, step); });
+        return person_frames(look);
     }
     const int boat_outfits[] = { 26, 34, 51 };
     for (int outfit = 0; outfit < 3; ++outfit)
@@ -601,10 +606,10 @@ std::vector<Canvas> walking_set(int entry)
             if (hero_looks[outfit][weapon] == look_number) {
                 // Where one set serves several weapons, it shows the first of them.
                 const Look look = hero_look(outfit, weapons[weapon]);
-                return eight_frames([&](Facing f, int step) { return draw_person(look, f, step); });
+                return person_frames(look);
             }
     const Look look = entry == 308 ? person_look(66) : person_look(look_number);
-    return eight_frames([&](Facing f, int step) { return draw_person(look, f, step); });
+    return person_frames(look);
 }
 
 namespace {
@@ -637,7 +642,7 @@ void statue_figure(Sprite& s, int kind)
         s.rect(14, 5, 2, 4, "silver");
         break;
     case 2:
-        shaded_ellipse(s.c, 10, 10, 5, 5.5, pal("silver"), pal("stone"), pal("rock"));
+        stone_ellipse(s.c, 10, 10, 5, 5.5);
         s.rect(7, 7, 2, 2, "white");
         s.rect(11, 7, 2, 2, "white");
         s.px(7, 4, "stone");
@@ -651,8 +656,8 @@ void statue_figure(Sprite& s, int kind)
         s.px(11, 4, "ink");
         break;
     case 4:
-        shaded_ellipse(s.c, 10, 11, 6, 3.5, pal("silver"), pal("stone"), pal("rock"));
-        shaded_ellipse(s.c, 6, 7, 3.5, 3.5, pal("silver"), pal("stone"), pal("rock"));
+        stone_ellipse(s.c, 10, 11, 6, 3.5);
+        stone_ellipse(s.c, 6, 7, 3.5, 3.5);
         s.px(5, 7, "ink");
         break;
     default:
@@ -758,7 +763,7 @@ Canvas passage(bool open)
         s.c.fill_ellipse(10, 13, 6, 8, pal("ink"));
         s.c.fill_ellipse(10, 14, 4.5, 7, pal("outline"));
     } else {
-        shaded_ellipse(s.c, 10, 12, 7, 7, pal("silver"), pal("stone"), pal("rock"));
+        stone_ellipse(s.c, 10, 12, 7, 7);
         s.rect(6, 10, 6, 1, "slate");
     }
     outline(s.c, pal("outline"));
@@ -853,9 +858,9 @@ std::vector<Canvas> prop_frames(int look)
         // The statue remains: cracked, then a heap of rubble.
         Sprite rubble;
         rubble.c = pedestal();
-        shaded_ellipse(rubble.c, 7, 13, 3, 2, pal("silver"), pal("stone"), pal("rock"));
-        shaded_ellipse(rubble.c, 13, 13, 2.5, 2, pal("silver"), pal("stone"), pal("rock"));
-        shaded_ellipse(rubble.c, 10, 12, 2, 1.5, pal("silver"), pal("stone"), pal("rock"));
+        stone_ellipse(rubble.c, 7, 13, 3, 2);
+        stone_ellipse(rubble.c, 13, 13, 2.5, 2);
+        stone_ellipse(rubble.c, 10, 12, 2, 1.5);
         outline(rubble.c, pal("outline"));
         two(statue(0, true), rubble.c);
         break;

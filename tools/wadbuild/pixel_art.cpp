@@ -1,5 +1,7 @@
 #include "tools/wadbuild/pixel_art.h"
 
+#include "tools/wadbuild/art_source.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +113,21 @@ void shaded_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry, 
             const double lit = lx * lx + ly * ly;
             canvas.set(x, y, lit < 0.35 ? light : (d > 0.72 && dx + dy > -0.1) ? dark : middle);
         }
+}
+
+void stone_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry)
+{
+    shaded_ellipse(canvas, cx, cy, rx, ry, pal("silver"), pal("stone"), pal("rock"));
+}
+
+void leaf_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry)
+{
+    shaded_ellipse(canvas, cx, cy, rx, ry, pal("lime"), pal("leaf"), pal("pine"));
+}
+
+void flame_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry)
+{
+    shaded_ellipse(canvas, cx, cy, rx, ry, pal("yellow"), pal("orange"), pal("red"));
 }
 
 void draw_line(Canvas& canvas, double x0, double y0, double x1, double y1, double thickness, uint32_t colour)

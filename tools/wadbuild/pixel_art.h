@@ -36,5 +36,10 @@ uint32_t dither(uint32_t a, uint32_t b, double t, int x, int y);
 void shaded_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry, uint32_t light,
     uint32_t middle, uint32_t dark);
 
+// Shaded ellipses in the palette's shades of grey stone, of leaves and of a flame.
+void stone_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry);
+void leaf_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry);
+void flame_ellipse(Canvas& canvas, double cx, double cy, double rx, double ry);
+
 // A line of the given thickness.
 void draw_line(Canvas& canvas, double x0, double y0, double x1, double y1, double thickness, uint32_t colour);

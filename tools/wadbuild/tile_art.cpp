@@ -222,6 +222,15 @@ void shingles(Canvas& c, const char* face, const char* dark, const char* light)
         }
 }
 
+// The roof's lower edge: a band of its dark colour over the wooden beam.
+void roof_eave(Canvas& c, const char* face, const char* dark, const char* light)
+{
+    shingles(c, face, dark, light);
+    c.fill_rect(0, 14, n, 3, pal(dark));
+    c.fill_rect(0, 17, n, 3, pal("bark"));
+    c.fill_rect(0, 19, n, 1, pal("outline"));
+}
+
 // The sea with a beach along the land sides: north, south, west, east.
 void shore(Canvas& c, bool north, bool south, bool west, bool east)
 {
@@ -251,10 +260,23 @@ void shore(Canvas& c, bool north, bool south, bool west, bool east)
         }
 }
 
+// A mountain filling the tile from a point at the top: colour(x, y, dx) names the colour of a
+// pixel dx from the middle, negative on the lit west side.
+void peak(Canvas& o, const std::function<const char*(int x, int y, double dx)>& colour)
+{
+    for (int y = 1; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double half = (y - 1) * 0.55 + 1;
+            const double dx = x + 0.5 - 10;
+            if (std::fabs(dx) <= half)
+                o.set(x, y, pal(colour(x, y, dx)));
+        }
+}
+
 void tree_round(Canvas& o, int x, int y, int r)
 {
     o.fill_rect(x - 1, y + r - 1, 2, 3, pal("bark"));
-    shaded_ellipse(o, x, y, r, r, pal("lime"), pal("leaf"), pal("pine"));
+    leaf_ellipse(o, x, y, r, r);
     o.set(x - r / 2, y - r / 2, pal("lime"));
 }
 
@@ -357,15 +379,10 @@ std::vector<Paint> painters()
         object(
             c,
             [](Canvas& o) {
-                for (int y = 1; y < n; ++y)
-                    for (int x = 0; x < n; ++x) {
-                        const double half = (y - 1) * 0.55 + 1;
-                        const double dx = x + 0.5 - 10;
-                        if (std::fabs(dx) <= half)
-                            o.set(x, y,
-                                pal(dx < 0 ? (noise(x, y, 30) > 200 ? "tan" : "stone")
-                                           : (noise(x, y, 31) > 200 ? "umber" : "rock")));
-                    }
+                peak(o, [](int x, int y, double dx) {
+                    return dx < 0 ? (noise(x, y, 30) > 200 ? "tan" : "stone")
+                                  : (noise(x, y, 31) > 200 ? "umber" : "rock");
+                });
                 o.set(9, 4, pal("white"));
             },
             "ink");
@@ -448,15 +465,10 @@ std::vector<Paint> painters()
         object(
             c,
             [](Canvas& o) {
-                for (int y = 1; y < n; ++y)
-                    for (int x = 0; x < n; ++x) {
-                        const double half = (y - 1) * 0.55 + 1;
-                        const double dx = x + 0.5 - 10;
-                        if (std::fabs(dx) <= half) {
-                            const bool snowy = y < 8 + std::sin(x) * 1.5;
-                            o.set(x, y, pal(snowy ? (dx < 0 ? "snow" : "ice") : (dx < 0 ? "stone" : "rock")));
-                        }
-                    }
+                peak(o, [](int x, int y, double dx) {
+                    const bool snowy = y < 8 + std::sin(x) * 1.5;
+                    return snowy ? (dx < 0 ? "snow" : "ice") : (dx < 0 ? "stone" : "rock");
+                });
             },
             "ink");
     };
@@ -550,9 +562,9 @@ std::vector<Paint> painters()
         object(
             c,
             [](Canvas& o) {
-                shaded_ellipse(o, 5, 5, 4, 3, pal("silver"), pal("stone"), pal("rock"));
-                shaded_ellipse(o, 14, 11, 4, 3, pal("silver"), pal("stone"), pal("rock"));
-                shaded_ellipse(o, 6, 16, 3.5, 2.5, pal("silver"), pal("stone"), pal("rock"));
+                stone_ellipse(o, 5, 5, 4, 3);
+                stone_ellipse(o, 14, 11, 4, 3);
+                stone_ellipse(o, 6, 16, 3.5, 2.5);
             },
             "slate");
     };
@@ -612,19 +624,9 @@ std::vector<Paint> painters()
         c.fill_rect(0, 18, n, 2, pal("bark"));
     };
     p[49] = [](Canvas& c) { shingles(c, "red", "crimson", "pink"); };
-    p[50] = [](Canvas& c) {
-        shingles(c, "red", "crimson", "pink");
-        c.fill_rect(0, 14, n, 3, pal("crimson"));
-        c.fill_rect(0, 17, n, 3, pal("bark"));
-        c.fill_rect(0, 19, n, 1, pal("outline"));
-    };
+    p[50] = [](Canvas& c) { roof_eave(c, "red", "crimson", "pink"); };
     p[51] = [](Canvas& c) { shingles(c, "blue", "navy", "sky"); };
-    p[52] = [](Canvas& c) {
-        shingles(c, "blue", "navy", "sky");
-        c.fill_rect(0, 14, n, 3, pal("navy"));
-        c.fill_rect(0, 17, n, 3, pal("bark"));
-        c.fill_rect(0, 19, n, 1, pal("outline"));
-    };
+    p[52] = [](Canvas& c) { roof_eave(c, "blue", "navy", "sky"); };
     p[53] = [](Canvas& c) {
         fill(c, "rock");
         speckle(c, "stone", 215, 53);
@@ -650,10 +652,10 @@ std::vector<Paint> painters()
         object(
             c,
             [](Canvas& o) {
-                shaded_ellipse(o, 5, 6, 3, 2, pal("silver"), pal("stone"), pal("rock"));
-                shaded_ellipse(o, 13, 13, 4, 3, pal("silver"), pal("stone"), pal("rock"));
-                shaded_ellipse(o, 15, 4, 2, 1.5, pal("silver"), pal("stone"), pal("rock"));
-                shaded_ellipse(o, 4, 15, 2, 1.5, pal("silver"), pal("stone"), pal("rock"));
+                stone_ellipse(o, 5, 6, 3, 2);
+                stone_ellipse(o, 13, 13, 4, 3);
+                stone_ellipse(o, 15, 4, 2, 1.5);
+                stone_ellipse(o, 4, 15, 2, 1.5);
             },
             "slate");
     };
@@ -715,8 +717,7 @@ std::vector<Paint> painters()
                 for (int row = 0; row < 3; ++row)
                     for (int i = -1; i < 4; ++i) {
                         const int x = i * 6 + (row % 2) * 3;
-                        shaded_ellipse(
-                            o, x + 3, 7 + row * 4, 3, 2.2, pal("silver"), pal("stone"), pal("rock"));
+                        stone_ellipse(o, x + 3, 7 + row * 4, 3, 2.2);
                     }
             },
             "slate");
@@ -832,7 +833,7 @@ std::vector<Paint> painters()
     p[75] = [](Canvas& c) {
         bricks(c, 6, 4, "crimson", "bark", "red");
         c.fill_round_rect(3, 6, 14, 14, 4, pal("ink"));
-        shaded_ellipse(c, 10, 16, 4, 3, pal("yellow"), pal("orange"), pal("red"));
+        flame_ellipse(c, 10, 16, 4, 3);
         c.set(9, 13, pal("white"));
         c.fill_rect(2, 4, 16, 2, pal("stone"));
     };
@@ -863,7 +864,7 @@ std::vector<Paint> painters()
             [](Canvas& o) {
                 o.fill_rect(8, 12, 4, 7, pal("bark"));
                 o.fill_rect(8, 12, 1, 7, pal("umber"));
-                shaded_ellipse(o, 10, 8, 9, 7.5, pal("lime"), pal("leaf"), pal("pine"));
+                leaf_ellipse(o, 10, 8, 9, 7.5);
                 o.set(6, 5, pal("lime"));
                 o.set(12, 9, pal("pine"));
             },
@@ -874,8 +875,8 @@ std::vector<Paint> painters()
         object(
             c,
             [](Canvas& o) {
-                shaded_ellipse(o, 7, 12, 6, 5, pal("lime"), pal("leaf"), pal("pine"));
-                shaded_ellipse(o, 13, 11, 6, 5.5, pal("lime"), pal("leaf"), pal("pine"));
+                leaf_ellipse(o, 7, 12, 6, 5);
+                leaf_ellipse(o, 13, 11, 6, 5.5);
                 o.set(6, 10, pal("red"));
                 o.set(14, 9, pal("red"));
             },
@@ -884,8 +885,7 @@ std::vector<Paint> painters()
     p[80] = [](Canvas& c) {
         grass(c, 80);
         object(
-            c, [](Canvas& o) { shaded_ellipse(o, 10, 11, 8, 7, pal("silver"), pal("stone"), pal("rock")); },
-            "ink");
+            c, [](Canvas& o) { stone_ellipse(o, 10, 11, 8, 7); }, "ink");
     };
     p[81] = [](Canvas& c) {
         grass(c, 81);
@@ -1023,7 +1023,7 @@ std::vector<Paint> painters()
         bricks(c, 10, 5, "stone", "slate", "silver");
         c.fill_rect(9, 9, 2, 7, pal("wood_dark"));
         c.fill_rect(7, 9, 6, 2, pal("grey"));
-        shaded_ellipse(c, 10, 6, 2.5, 3.5, pal("yellow"), pal("orange"), pal("red"));
+        flame_ellipse(c, 10, 6, 2.5, 3.5);
         c.set(10, 5, pal("white"));
     };
     p[95] = [](Canvas& c) {

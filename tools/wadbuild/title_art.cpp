@@ -137,7 +137,7 @@ void tree(Canvas& c, int x, int y, bool pine)
                 if (std::fabs(i - 4.0) <= j * 0.5)
                     t.set(i, j, i < 4 ? pal("leaf") : pal("pine"));
     } else {
-        shaded_ellipse(t, 4.5, 4.5, 4, 4, pal("lime"), pal("leaf"), pal("pine"));
+        leaf_ellipse(t, 4.5, 4.5, 4, 4);
     }
     t.set(4, 9, pal("bark"));
     t.set(4, 10, pal("bark"));

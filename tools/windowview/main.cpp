@@ -1,14 +1,9 @@
 // windowview FOLDER: draws each kind of window with the built "qmd.wad" over a stand-in
 // scene and writes the frames into FOLDER as <kind>.bmp.
 
-#include "base/seams.h"
 #include "learning/study_tables.h"
-#include "render/assets/data_files.h"
-#include "render/draw_target.h"
 #include "render/graphics_resources.h"
-#include "render/interface_pictures.h"
 #include "shell/screens/modal_screen.h"
-#include "shell/video/display.h"
 #include "shell/windows/chronolabe_key_list.h"
 #include "shell/windows/conversation_window.h"
 #include "shell/windows/eased_text_kinds.h"
@@ -30,52 +25,14 @@
 #include "shell/windows/yes_no_prompt.h"
 #include "state/hero_state.h"
 #include "state/settings.h"
-
-#include <SDL/SDL.h>
+#include "tools/viewer/grass_scene.h"
+#include "tools/viewer/viewer.h"
 
 #include <cstdio>
-#include <cstring>
-#include <iconv.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Grass tiles of 40 pixels with a path across, so that frames and text stand out as
-// they do over the world.
-class Scene : public ModalScreen {
-public:
-    void draw() override
-    {
-        for (int ty = 0; ty < 15; ++ty)
-            for (int tx = 0; tx < 20; ++tx) {
-                SDL_Rect tile { static_cast<Sint16>(40 * tx), static_cast<Sint16>(40 * ty), 40, 40 };
-                const bool path = ty == 7 || tx == 9;
-                const uint32_t colour
-                    = path ? ((tx + ty) % 2 ? 0xB89A68 : 0xC4A674) : ((tx + ty) % 2 ? 0x3C8C3C : 0x449A44);
-                SDL_FillRect(draw_target, &tile, colour);
-            }
-    }
-};
-
-std::string folder;
-
-void shoot(const char* name)
-{
-    draw_screen_tree(current_screen);
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0)
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-    else
-        std::printf("%s\n", path.c_str());
-}
-
-void run_ticks(int count)
-{
-    for (int i = 0; i < count && current_screen; ++i)
-        current_screen->update_tree();
-}
 
 class Speech : public TwoPageTalkWindow {
 public:
@@ -138,28 +95,13 @@ private:
     const KanjiLesson& lesson_;
 };
 
-// Texts are written here in UTF-8; the program's texts are EUC-JP.
-std::string euc(const char* utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(std::strlen(utf8) * 2 + 1, '\0');
-    char* in = const_cast<char*>(utf8);
-    size_t in_left = std::strlen(utf8);
-    char* o = out.data();
-    size_t out_left = out.size();
-    iconv(converter, &in, &in_left, &o, &out_left);
-    iconv_close(converter);
-    out.resize(out.size() - out_left);
-    return out;
-}
-
 // Eased items over the scene: a strip balloon gliding to a widget, a paired item, and an item
 // clamped at the top edge.
-class EasedScene : public Scene {
+class EasedScene : public GrassScene {
 public:
     void draw() override
     {
-        Scene::draw();
+        GrassScene::draw();
         for (EasedTextItem* item : items)
             item->draw();
     }
@@ -179,7 +121,7 @@ public:
     int height() const override { return 48 + eased_text_length(text); }
 };
 
-void shoot_eased_items(Scene&)
+void shoot_eased_items(GrassScene&)
 {
     const GraphicsResourcesScope skin;
     const std::string word = euc("にほんご"), reading = euc("ニホンゴ"), kanji = euc("日本"),
@@ -236,7 +178,7 @@ public:
     int width() const override { return 26; }
 };
 
-void shoot_system_screens(Scene& scene)
+void shoot_system_screens(GrassScene& scene)
 {
     clear_settings();
     validate_tuning_settings();
@@ -363,15 +305,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: windowview FOLDER\n");
         return 2;
     }
-    folder = argv[1];
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad()) {
-        std::fprintf(stderr, "needs video and the built qmd.wad\n");
+    frame_folder = argv[1];
+    if (!start_viewer(WorldData::skipped))
         return 1;
-    }
-    build_interface_resources();
-    publish_frame_styles();
-    Scene scene;
+    GrassScene scene;
     current_screen = &scene;
 
     Speech speech({ "Hello there, traveller!", "The ferry leaves at dawn,", "so rest at the inn tonight." },
@@ -405,15 +342,7 @@ int main(int argc, char** argv)
     long_text.close();
 
     HelpTextWindow help;
-    help.add_text(" Use the arrow keys to walk around.")
-        .add_text("")
-        .add_text("SPACE = Basic Action (talk/use/attack)")
-        .add_text("ENTER = Special Action (use tool)")
-        .add_text("  TAB = Select (tool/option)")
-        .add_text("  ESC = Menu/Cancel")
-        .add_text("   F1 = Help")
-        .add_text(nullptr)
-        .add_text(" ALT-ENTER:  Toggle full screen.");
+    controls_help_page(help);
     help.open_over(&scene);
     help.reveal_page();
     shoot("help");
@@ -508,11 +437,11 @@ int main(int argc, char** argv)
         }
     };
     // A trainer screen draws its box itself every frame.
-    class Trainer : public Scene {
+    class Trainer : public GrassScene {
     public:
         void draw() override
         {
-            Scene::draw();
+            GrassScene::draw();
             box.draw();
         }
         Description box;
@@ -545,7 +474,6 @@ int main(int argc, char** argv)
     shoot_eased_items(scene);
     current_screen = &scene;
 
-    close_interface_wad();
-    video_quit();
+    stop_viewer();
     return 0;
 }

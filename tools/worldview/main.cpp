@@ -6,14 +6,9 @@
 // and a warp through the farmhouse door half-way through its cross-fade. Run it under a real
 // display (Xvfb) to see the frames as the window shows them.
 
-#include "base/seams.h"
-#include "render/assets/data_files.h"
-#include "render/draw_target.h"
-#include "render/interface_pictures.h"
-#include "render/world_graphics.h"
 #include "shell/screens/keyboard.h"
-#include "shell/video/display.h"
 #include "state/hero_state.h"
+#include "tools/viewer/viewer.h"
 #include "world/frame_tables.h"
 #include "world/world_screen.h"
 
@@ -31,18 +26,6 @@ struct View {
     std::string name;
 };
 
-bool save(const std::string& folder, const std::string& name)
-{
-    present_frame();
-    const std::string path = folder + "/" + name + ".bmp";
-    if (SDL_SaveBMP(draw_target, path.c_str()) != 0) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
-    return true;
-}
-
 // Holds a direction for a number of ticks of the world (or of the transition over it).
 void hold(WorldScreen& world, Direction direction, int ticks)
 {
@@ -57,7 +40,7 @@ void hold(WorldScreen& world, Direction direction, int ticks)
 }
 
 // The three moves, each from a fresh new game with its own world.
-void draw_moves(const std::string& folder)
+void draw_moves()
 {
     {
         WorldScreen world;
@@ -66,7 +49,7 @@ void draw_moves(const std::string& folder)
         // One tick to start, ten updates of 2 pixels: half a tile toward the village.
         hold(world, Direction::right, 11);
         world.draw();
-        save(folder, "hero_walking");
+        present_and_write_frame("hero_walking");
     }
     {
         WorldScreen world;
@@ -75,7 +58,7 @@ void draw_moves(const std::string& folder)
         // Two tiles west onto the boat, then five updates of sailing.
         hold(world, Direction::left, 21 + 20 + 5);
         world.draw();
-        save(folder, "hero_on_boat");
+        present_and_write_frame("hero_on_boat");
     }
     {
         WorldScreen world;
@@ -86,7 +69,7 @@ void draw_moves(const std::string& folder)
         hold(world, Direction::none, 20);
         if (current_screen)
             current_screen->draw();
-        save(folder, "warp_crossfade");
+        present_and_write_frame("warp_crossfade");
         current_screen = nullptr;
     }
 }
@@ -95,7 +78,8 @@ void draw_moves(const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    const std::string folder = argc > 1 ? argv[1] : ".";
+    if (argc > 1)
+        frame_folder = argv[1];
     std::vector<View> views;
     for (int i = 2; i + 3 < argc; i += 4)
         views.push_back(
@@ -105,14 +89,8 @@ int main(int argc, char** argv)
         views = { { 43, 0, 0, "world_map43" }, { 9, 4, 3, "world_map9" }, { 0, 9, 9, "world_map0_west" },
             { 0, 26, 10, "world_map0_east" } };
 
-    set_data_folder(QM_BUILD_DIR);
-    if (!init_sdl() || !load_interface_wad())
+    if (!start_viewer(WorldData::required))
         return 1;
-    build_interface_resources();
-    if (!load_world_wad() || !load_world_graphics()) {
-        std::fprintf(stderr, "jad.wad could not be loaded\n");
-        return 1;
-    }
     // A ship owner's new game: the boat lies off the island's west coast.
     new_hero_state();
     hero_state.set_word(HeroState::gold_word, 120);
@@ -130,13 +108,11 @@ int main(int argc, char** argv)
                 continue;
             }
             world.draw();
-            save(folder, view.name);
+            present_and_write_frame(view.name);
         }
     }
     if (default_views)
-        draw_moves(folder);
-    close_world_wad();
-    close_interface_wad();
-    video_quit();
+        draw_moves();
+    stop_viewer();
     return 0;
 }

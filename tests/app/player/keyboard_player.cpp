@@ -109,14 +109,8 @@ uint32_t KeyboardPlayer::elapsed() const { return VideoDriver::time() - start_ti
 
 uint32_t KeyboardPlayer::flowing_clock()
 {
-    VideoDriver::advance(1);
-    // Every reading leaves a wake-up event behind, so an empty queue means that a frame's
-    // events were just handled: the player acts between frames only.
-    SDL_PumpEvents();
-    const bool between_frames = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0;
-    SDL_Event wake {};
-    wake.type = SDL_USEREVENT;
-    SDL_PushEvent(&wake);
+    const bool between_frames = VideoDriver::flow();
+    // The player acts between frames only.
     if (active_player && between_frames)
         active_player->between_frames();
     return VideoDriver::time();

@@ -15,15 +15,7 @@ const char* const four_entries[] = { "Status", "Use Item", "System Menu", "Conti
 // A menu that records its choices.
 class Menu : public ListMenu {
 public:
-    Menu()
-    {
-        entries = four_entries;
-        entry_count = 4;
-        rows = 4;
-        x = 32;
-        y = 32;
-        columns = 12;
-    }
+    Menu() { lay_out(four_entries, 4, 32, 32, 12); }
     void on_choice(int entry) override { chosen.push_back(entry); }
     std::vector<int> chosen;
 };
@@ -61,9 +53,7 @@ TEST_F(ListMenuTest, KeysMoveAndWrapTheSelectionAndReportTheChoice)
     for (const Case& c : cases) {
         Menu menu;
         CountingCallback told;
-        current_screen = &below;
-        menu.open_over(&below);
-        menu.callback = &told;
+        open_with_callback(menu, told);
         keys(c.keys);
         EXPECT_EQ(menu.selection, c.selection) << c.keys;
         EXPECT_EQ(menu.chosen, c.chosen) << c.keys;
@@ -182,8 +172,7 @@ TEST_F(ListMenuTest, AChoiceQueuedBehindTheClosingKeyIsNotMade)
         }
     } menu;
     CountingCallback told;
-    menu.open_over(&below);
-    menu.callback = &told;
+    open_with_callback(menu, told);
     ScreenDriver::tap(SDLK_RETURN);
     ScreenDriver::tap(SDLK_RETURN);
     ScreenDriver::step();
@@ -291,12 +280,7 @@ TEST_F(ListMenuTest, ADescribedListDrawsTheBoxOfTheSelectedEntryButTheLast)
     public:
         Tuning()
         {
-            entries = four_entries;
-            entry_count = 3;
-            rows = 3;
-            x = 64;
-            y = 80;
-            columns = 20;
+            lay_out(four_entries, 3, 64, 80, 20);
             for (auto& box : boxes)
                 box.add_text("A description.");
         }

@@ -62,9 +62,7 @@ TEST_F(PromptTest, KeysMarkAnAnswerAndEnterOrSpaceGivesItOnce)
     for (const Case& c : cases) {
         Question prompt;
         CountingCallback told;
-        current_screen = &below;
-        prompt.open_over(&below);
-        prompt.callback = &told;
+        open_with_callback(prompt, told);
         keys(c.keys);
         EXPECT_EQ(prompt.choice, c.choice) << c.keys;
         EXPECT_EQ(prompt.answers, c.answers) << c.keys;
@@ -77,8 +75,7 @@ TEST_F(PromptTest, AnAnswerQueuedBehindTheAnsweringKeyIsNotGiven)
 {
     Question prompt;
     CountingCallback told;
-    prompt.open_over(&below);
-    prompt.callback = &told;
+    open_with_callback(prompt, told);
     ScreenDriver::tap(SDLK_RETURN);
     ScreenDriver::tap(SDLK_SPACE, 0, ' ');
     ScreenDriver::step();
@@ -168,9 +165,7 @@ TEST_F(PromptTest, AMessageBoxIsCentredAndClosesOnSpaceOrEscape)
     for (const Case& c : cases) {
         MessageBox box("Empty!");
         CountingCallback told;
-        current_screen = &below;
-        box.open_over(&below);
-        box.callback = &told;
+        open_with_callback(box, told);
         key(c.key, c.key == SDLK_SPACE ? ' ' : 0);
         EXPECT_EQ(current_screen == &below, c.closes) << c.key;
         EXPECT_EQ(told.calls, c.closes ? 1 : 0) << c.key;
@@ -220,8 +215,7 @@ TEST_F(PromptTest, AChainedMessageBoxHandsOverToItsFollowUp)
     ChainedMessageBox box("You found a key.");
     CountingCallback told;
     box.follow_up = &follow_up;
-    box.open_over(&below);
-    box.callback = &told;
+    open_with_callback(box, told);
     ScreenDriver::tap(SDLK_SPACE, 0, ' ');
     ScreenDriver::tap(SDLK_ESCAPE);
     ScreenDriver::step();
@@ -231,9 +225,7 @@ TEST_F(PromptTest, AChainedMessageBoxHandsOverToItsFollowUp)
     EXPECT_EQ(told.calls, 0);
 
     box.follow_up = nullptr;
-    current_screen = &below;
-    box.open_over(&below);
-    box.callback = &told;
+    open_with_callback(box, told);
     key(SDLK_ESCAPE);
     EXPECT_EQ(current_screen, &below);
     EXPECT_EQ(told.calls, 1);

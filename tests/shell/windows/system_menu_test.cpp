@@ -13,19 +13,12 @@ namespace {
 
 using namespace window_fixture;
 
-class SystemMenuTest : public WindowTest {
+class SystemMenuTest : public SettingsWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        clear_settings();
-        validate_tuning_settings();
-    }
     void TearDown() override
     {
-        clear_settings();
         save_number = -1;
-        WindowTest::TearDown();
+        SettingsWindowTest::TearDown();
     }
 
     // Opens the system menu over the stand-in screen and chooses entry k.
@@ -33,7 +26,7 @@ protected:
     {
         current_screen = &below;
         system_menu.open_over(&below);
-        keys(std::string(static_cast<size_t>(entry), 'D') + "E");
+        choose_row(entry);
     }
 
     PlayerFolder folder;
@@ -97,7 +90,7 @@ TEST_F(SystemMenuTest, TrainerTuningLevelsAreKeptInTheSettingsFile)
         const int32_t before = settings.words[word];
         choose(3);
         ASSERT_EQ(current_screen, &system_menu.trainer_tuning);
-        keys(std::string(static_cast<size_t>(k), 'D') + "E");
+        choose_row(k);
         ASSERT_EQ(current_screen, &system_menu.trainer_tuning.sliders[k]);
         EXPECT_EQ(system_menu.trainer_tuning.sliders[k].label, TrainerTuningScreen::labels[k]);
         // One down, or one up from the bottom.

@@ -108,9 +108,7 @@ TEST_F(TextWindowTest, SpaceCompletesThenTurnsThenCloses)
     for (const Case& c : cases) {
         Speech speech({ "Hello", "Bye" }, { "End" });
         CountingCallback told;
-        current_screen = &below;
-        speech.open_over(&below);
-        speech.callback = &told;
+        open_with_callback(speech, told);
         keys(c.keys);
         EXPECT_EQ(current_screen == &speech, c.open) << c.keys;
         EXPECT_EQ(speech.page_index, c.page) << c.keys;
@@ -123,8 +121,7 @@ TEST_F(TextWindowTest, TheLastPageShowsNoPromptAndClosesOnSpace)
 {
     Speech speech({ "Only" });
     CountingCallback told;
-    speech.open_over(&below);
-    speech.callback = &told;
+    open_with_callback(speech, told);
     ticks(6);
     draw_now();
     EXPECT_TRUE(speech.page_revealed());

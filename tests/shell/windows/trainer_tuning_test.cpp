@@ -9,19 +9,8 @@ namespace {
 
 using namespace window_fixture;
 
-class TrainerTuningTest : public WindowTest {
+class TrainerTuningTest : public SettingsWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        clear_settings();
-        validate_tuning_settings();
-    }
-    void TearDown() override
-    {
-        clear_settings();
-        WindowTest::TearDown();
-    }
     TrainerTuningScreen tuning;
 };
 
@@ -29,7 +18,7 @@ TEST_F(TrainerTuningTest, EachEntryOpensTheSliderOfItsOwnLevel)
 {
     for (int k = 0; k < TrainerTuningScreen::setting_count; ++k) {
         tuning.open_over(&below);
-        keys(std::string(static_cast<size_t>(k), 'D') + "E");
+        choose_row(k);
         ASSERT_EQ(current_screen, &tuning.sliders[k]) << k;
         EXPECT_EQ(tuning.sliders[k].parent, &tuning);
         EXPECT_EQ(tuning.sliders[k].word, &settings.words[Settings::first_tuning_word + k]);

@@ -8,6 +8,7 @@
 #include "shell/screens/screen.h"
 #include "shell/windows/frame_style.h"
 #include "shell/windows/framed_text.h"
+#include "state/settings.h"
 #include "tests/render/glyph_builders.h"
 #include "tests/shell/screens/driver/screen_driver.h"
 #include "tests/support/euc_text.h"
@@ -164,6 +165,17 @@ protected:
         }
     }
 
+    // Moves the selection of the current menu `rows` rows down and chooses that entry.
+    static void choose_row(int rows) { keys(std::string(static_cast<size_t>(rows), 'D') + "E"); }
+
+    // Opens a window over the stand-in screen with a callback that counts its closing.
+    void open_with_callback(ModalScreen& window, CountingCallback& told)
+    {
+        current_screen = &below;
+        window.open_over(&below);
+        window.callback = &told;
+    }
+
     // Frame steps a millisecond apart on the fake clock until count more update ticks
     // have run (a tick lasts 8 or 9 ms, so no step runs two).
     static void ticks(int count)
@@ -233,6 +245,22 @@ protected:
     FrameStyle style;
     const FrameStyle* saved_style = nullptr;
     BelowScreen below;
+};
+
+// Windows that read and change the settings start from, and leave, the default settings.
+class SettingsWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        clear_settings();
+        validate_tuning_settings();
+    }
+    void TearDown() override
+    {
+        clear_settings();
+        WindowTest::TearDown();
+    }
 };
 
 } // namespace window_fixture

@@ -80,7 +80,7 @@ TEST_F(WorldMenusTest, EquipItemSetsATool)
         world_menu.open_over(&below);
         keys("DDE");
         ASSERT_EQ(current_screen, &world_menu.equip_item_list) << c.what;
-        keys(std::string(static_cast<size_t>(c.rows_down), 'D') + "E");
+        choose_row(c.rows_down);
         EXPECT_EQ(message(), c.message) << c.what;
         EXPECT_EQ(static_cast<const ModalScreen*>(current_screen)->parent, &world_menu)
             << c.what << ": the box takes the list's place";

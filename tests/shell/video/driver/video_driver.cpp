@@ -94,6 +94,17 @@ void VideoDriver::set_focus(bool focus)
     fake_app_state = focus ? (SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS) : SDL_APPACTIVE;
 }
 
+bool VideoDriver::flow()
+{
+    advance(1);
+    SDL_PumpEvents();
+    const bool between_frames = SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0;
+    SDL_Event wake {};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+    return between_frames;
+}
+
 void VideoDriver::set_key_down(int key, bool down)
 {
     if (key >= 0 && key < SDLK_LAST)

@@ -21,6 +21,10 @@ public:
     static uint32_t time();
     static void set_time(uint32_t ms);
     static void advance(uint32_t ms);
+    // One millisecond more for a program that reads the clock in its own frame loop; true when
+    // the reading comes between frames. Every reading leaves a wake-up event behind, so an
+    // empty queue means that a frame's events were just handled.
+    static bool flow();
 
     // Input focus and the active (not iconified) state.
     static void set_focus(bool focus);
