@@ -11,6 +11,8 @@
 #include "state/inventory.h"
 #include "state/item_ids.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -207,7 +209,10 @@ void BattleOutcome::won(ModalScreen* battle_screen, int32_t health, uint32_t gol
 {
     store_health(health);
     screen = battle_screen;
-    hero_state.set_word(HeroState::experience_word, hero_state.word(HeroState::experience_word) + experience);
+    // Summed wide and kept within the word, so a damaged save cannot overflow it.
+    const int64_t total = int64_t { hero_state.word(HeroState::experience_word) } + experience;
+    hero_state.set_word(
+        HeroState::experience_word, static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
     // Up to the cap; the window still shows the whole reward.
     add_gold_capped(gold);
     if (flee_count > 0)

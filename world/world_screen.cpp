@@ -129,7 +129,8 @@ void WorldScreen::on_char(int character)
 void WorldScreen::step()
 {
     retired_objects_.clear();
-    if (const int32_t repel = hero_state.word(HeroState::repel_word); repel != 0)
+    // Counted down to 0; a negative count from a damaged save is left alone.
+    if (const int32_t repel = hero_state.word(HeroState::repel_word); repel > 0)
         hero_state.set_word(HeroState::repel_word, repel - 1);
 
     // At most one move per tick, in this order.

@@ -318,6 +318,14 @@ TEST_F(BattleOutcomeTest, TheGoldCapKeepsTheGoldButTheWindowShowsTheWholeReward)
     EXPECT_EQ(read_every_line(), (std::vector<std::string> { "You won!", "You gained 4000000000 gold!" }));
 }
 
+TEST_F(BattleOutcomeTest, ExperienceStopsAtTheLargestNumberTheSaveHolds)
+{
+    start_battle(true);
+    hero_state.set_word(HeroState::experience_word, INT32_MAX - 3);
+    outcome().won(&battle_screen, 5, 0, 7);
+    EXPECT_EQ(hero_state.word(HeroState::experience_word), INT32_MAX);
+}
+
 TEST_F(BattleOutcomeTest, AStoryDeathDropsTheRewardAndAStorylessOneKeepsIt)
 {
     for (bool story : { true, false }) {

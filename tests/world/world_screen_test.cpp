@@ -324,6 +324,14 @@ TEST_F(WorldScreenTest, TheStepCarriesOutOneMoveATickInItsOrder)
     EXPECT_EQ(world.step_counter, 7u);
 }
 
+TEST_F(WorldScreenTest, ANegativeRepelCountFromADamagedSaveIsNotCountedFurther)
+{
+    WorldScreen world;
+    hero_state.set_word(HeroState::repel_word, INT32_MIN);
+    world.step();
+    EXPECT_EQ(hero_state.word(HeroState::repel_word), INT32_MIN);
+}
+
 TEST_F(WorldScreenTest, TheSecondScriptedWarpLeavesTheBoatFirst)
 {
     WorldScreen world;
