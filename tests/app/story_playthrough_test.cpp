@@ -1,8 +1,9 @@
 // Every story game type played by the scripted player: a new game (from the chooser, or for the
 // types in no menu group through a saved-games record that names them) shows the opening, the
-// hero walks out of the farmhouse of map 9 onto map 0, wins a battle there and walks back in;
-// the game is left at once, and continuing it in a new program run wakes the hero where the
-// door's quicksave put him, with the same health, gold, experience and things.
+// hero walks out of the farmhouse of map 9 onto map 0, wins a battle there, walks back in and
+// rests in his bed, which saves the game and ends the session; continuing it in a new program
+// run wakes the hero in his bed with the health, experience and things he went to bed with, and
+// with his gold short of what the slimes stole from the free bed.
 
 #include "gametypes/game_type_registry.h"
 #include "gametypes/game_types.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ TEST_P(StoryPlaythrough, ANewGameGoesOutToTheFarmWinsABattleComesHomeAndContinue
     const bool listed = game_type->menu_group() != MenuGroup::unlisted;
     SessionPlan first { listed ? SessionStart::new_game : SessionStart::continue_game, 0 };
     first.victories = 1;
+    first.exit_after = true;
     StoryRoutePlayer player(*game_type, { first, { SessionStart::continue_game, 0 } }, 99);
     ASSERT_TRUE(player.started());
     if (!listed) {
@@ -72,8 +75,10 @@ TEST_P(StoryPlaythrough, ANewGameGoesOutToTheFarmWinsABattleComesHomeAndContinue
     const int number = listed ? 0 : 1;
     char quicksave[32];
     snprintf(quicksave, sizeof quicksave, "playerdata/quicksave%04d.qm", number);
+    char full_save[32];
+    snprintf(full_save, sizeof full_save, "playerdata/savestate%04d.qm", number);
 
-    // The first program run ends with Alt+F4 once the hero is home.
+    // The first program run: the rest ends the session, and the player leaves the program.
     player.play(4242, 20 * 60 * 1000);
     ASSERT_FALSE(player.timed_out);
     EXPECT_TRUE(player.opening_seen) << "a new game opens with the farewell at home";
@@ -82,21 +87,56 @@ TEST_P(StoryPlaythrough, ANewGameGoesOutToTheFarmWinsABattleComesHomeAndContinue
     EXPECT_EQ(player.maps_walked, (std::vector<int64_t> { 9, 0, 9 }));
     EXPECT_GE(player.log.victories, 1);
     EXPECT_EQ(player.log.unanswerable, 0);
-    EXPECT_EQ(player.came_home.map, 9);
-    EXPECT_TRUE(player.folder.exists(quicksave)) << "the door's warp wrote the quicksave";
+    EXPECT_TRUE(player.rested);
+    EXPECT_EQ(player.went_to_bed.map, 9);
+    EXPECT_EQ(player.went_to_bed.column, 1);
+    EXPECT_EQ(player.went_to_bed.row, 2);
+    EXPECT_TRUE(player.folder.exists(full_save)) << "the rest saved the game";
+    EXPECT_FALSE(player.folder.exists(quicksave)) << "the full save replaces the quicksave";
+    EXPECT_NE(std::find(player.log.boxes_seen.begin(), player.log.boxes_seen.end(),
+                  std::string("Thanks for playing.  Come back soon!")),
+        player.log.boxes_seen.end());
 
     // A new program run continues the game: nothing of the first run's hero is left in memory.
     new_hero_state();
+    const size_t first_run_boxes = player.log.boxes_seen.size();
     player.play(4343, 20 * 60 * 1000);
     ASSERT_FALSE(player.timed_out);
     ASSERT_EQ(player.log.sessions, 2);
-    EXPECT_EQ(player.woke, player.came_home) << "the hero wakes where he came home, as he was";
-    printf("%s: %d battles, %d won, %zu answers; home on map %lld at (%lld, %lld) with %d health, %d gold\n",
+    const std::vector<std::string> waking(
+        player.log.boxes_seen.begin() + first_run_boxes, player.log.boxes_seen.end());
+    const auto told = [&waking](const char* text) {
+        return std::find(waking.begin(), waking.end(), text) != waking.end();
+    };
+    ASSERT_FALSE(waking.empty());
+    EXPECT_EQ(waking[0], "Good morning!");
+
+    // A rest of minutes heals nothing; while he carried gold, the slimes took 1 to 50 of it.
+    // Everything else is as he went to bed.
+    const HeroPlace& bed = player.went_to_bed;
+    ASSERT_EQ(bed.words.size(), player.woke.words.size());
+    ASSERT_GE(bed.words.size(), 4u);
+    const int32_t gold = bed.words[2];
+    const int32_t stolen = gold - player.woke.words[2];
+    if (gold > 0) {
+        EXPECT_GE(stolen, 1);
+        EXPECT_LE(stolen, std::min(gold, 50));
+        EXPECT_TRUE(told("Slimes stole some gold!"));
+    } else {
+        EXPECT_EQ(stolen, 0);
+        EXPECT_FALSE(told("Slimes stole some gold!"));
+    }
+    EXPECT_EQ(told("You still feel sore."), bed.words[0] < bed.words[1]);
+    HeroPlace robbed = bed;
+    robbed.words[2] = player.woke.words[2];
+    EXPECT_EQ(player.woke, robbed) << "the hero wakes in his bed as he went to bed";
+    const auto word = [](const HeroPlace& place, size_t index) {
+        return index < place.words.size() ? place.words[index] : 0;
+    };
+    printf(
+        "%s: %d battles, %d won, %zu answers; to bed with %d health, %d gold; woke with %d health, %d gold\n",
         GetParam().c_str(), player.log.battles, player.log.victories, player.log.answers.size(),
-        static_cast<long long>(player.came_home.map), static_cast<long long>(player.came_home.column),
-        static_cast<long long>(player.came_home.row),
-        player.came_home.words.empty() ? 0 : player.came_home.words[0],
-        player.came_home.words.size() > 2 ? player.came_home.words[2] : 0);
+        word(player.went_to_bed, 0), word(player.went_to_bed, 2), word(player.woke, 0), word(player.woke, 2));
     for (const std::string& fault : player_file_faults(player.folder))
         ADD_FAILURE() << fault;
 }

@@ -3,11 +3,18 @@
 #include "app/start_up.h"
 #include "base/random_range.h"
 #include "base/seams.h"
+#include "render/graphics_resources.h"
 #include "render/interface_pictures.h"
+#include "shell/screens/keyboard.h"
 #include "shell/screens/run_state.h"
 #include "shell/screens/screen.h"
+#include "shell/windows/frame_style.h"
+#include "shell/windows/help_window.h"
 #include "shell/windows/loading_screen.h"
+#include "story/story_content.h"
 #include "world/current_world.h"
+#include "world/map_content.h"
+#include "world/world_screen.h"
 
 #include <SDL/SDL.h>
 
@@ -37,6 +44,12 @@ KeyboardPlayer::KeyboardPlayer(bool with_world_file)
     if (with_world_file)
         link_data_file("jad.wad");
     build_interface_resources();
+    // As start-up does: window frames, F1 help, the maps' objects and the speeches of the
+    // scripted warps, and the skin of the questions.
+    publish_frame_styles();
+    help_opener = open_help;
+    install_story_content();
+    skin_ = std::make_unique<GraphicsResourcesScope>();
     millisecond_clock = flowing_clock;
     wall_clock = flowing_wall_clock;
     active_player = this;
@@ -45,6 +58,12 @@ KeyboardPlayer::KeyboardPlayer(bool with_world_file)
 KeyboardPlayer::~KeyboardPlayer()
 {
     active_player = nullptr;
+    skin_.reset();
+    current_frame_style = nullptr;
+    help_opener = nullptr;
+    map_content = nullptr;
+    rescue_thanks_speech = nullptr;
+    strange_dream_speech = nullptr;
     close_interface_wad();
 }
 

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GraphicsResourcesScope;
 class Screen;
 
 // A player at the keyboard of a whole program run, headless: the main loop runs from the
@@ -84,6 +86,7 @@ private:
     void act(const Action& action);
     void link_data_file(const char* name) const;
 
+    std::unique_ptr<GraphicsResourcesScope> skin_;
     std::deque<Action> actions_;
     uint32_t start_time_ = 0;
     uint32_t time_limit_ms_ = 0;

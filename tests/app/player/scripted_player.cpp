@@ -92,9 +92,12 @@ void ScriptedPlayer::look(Screen* current)
         return;
     if (auto* menu = dynamic_cast<StartMenu*>(current)) {
         const size_t next = static_cast<size_t>(sessions_begun_);
-        const char* entry = next >= plan.size()          ? exit_entry
-            : plan[next].start == SessionStart::new_game ? new_game_entry
-                                                         : continue_entry;
+        const bool exit_now = !exit_done_ && next > 0 && next <= plan.size() && plan[next - 1].exit_after;
+        if (exit_now)
+            exit_done_ = true;
+        const char* entry = exit_now || next >= plan.size() ? exit_entry
+            : plan[next].start == SessionStart::new_game    ? new_game_entry
+                                                            : continue_entry;
         if (!choose(*menu, entry))
             tap(SDLK_ESCAPE);
         return;

@@ -23,6 +23,8 @@ struct SessionPlan {
     uint32_t play_ms = 0;
     // Battles to win before leaving.
     int victories = 0;
+    // After this session the player leaves the program ("Exit Quillmoor").
+    bool exit_after = false;
     // Once the victories are won: the next battle is escaped (the player runs until he gets
     // away).
     bool escape = false;
@@ -110,6 +112,7 @@ private:
     int64_t last_map_ = 0;
     bool leaving_ = false;
     int walks_ = 0;
+    bool exit_done_ = false;
     uint32_t session_start_ms_ = 0;
     bool in_battle_ = false;
     int wrong_percent_ = 0;

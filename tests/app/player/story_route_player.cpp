@@ -2,6 +2,8 @@
 
 #include "gametypes/opening_dialogue_window.h"
 #include "state/hero_state.h"
+#include "story/story_windows.h"
+#include "world/current_world.h"
 #include "world/map.h"
 #include "world/world_screen.h"
 #include "world/world_table.h"
@@ -10,12 +12,15 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace {
 
 constexpr int64_t farmhouse_map = 9;
-constexpr int64_t farm_map = 0;
+// The hero's bed in the farmhouse.
+constexpr int64_t bed_column = 1;
+constexpr int64_t bed_row = 2;
 
 // Directions 1 left, 2 down, 3 up, 4 right as column and row steps.
 constexpr int column_step[5] = { 0, -1, 0, 0, 1 };
@@ -36,6 +41,18 @@ void StoryRoutePlayer::look(Screen* current)
 {
     if (dynamic_cast<OpeningDialogueWindow*>(current))
         opening_seen = true;
+    if (dynamic_cast<RestPrompt*>(current)) {
+        // Only the bed he walked to is rested in.
+        if (stage_ == Stage::bed && current_world) {
+            went_to_bed = place(*current_world);
+            rested = true;
+            stage_ = Stage::done;
+            tap(SDLK_RETURN);
+        } else {
+            tap(SDLK_ESCAPE);
+        }
+        return;
+    }
     ScriptedPlayer::look(current);
 }
 
@@ -52,10 +69,13 @@ HeroPlace StoryRoutePlayer::place(const WorldScreen& world) const
     return here;
 }
 
-bool StoryRoutePlayer::is_warp(const WorldScreen& world, int64_t column, int64_t row) const
+bool StoryRoutePlayer::is_warp_or_spot(const WorldScreen& world, int64_t column, int64_t row) const
 {
     for (const Warp& warp : world.current().warps)
         if (warp.warp_column == column && warp.warp_row == row)
+            return true;
+    for (const std::unique_ptr<MapObject>& object : world.map_objects())
+        if (object->triggers_at(column, row))
             return true;
     return false;
 }
@@ -63,8 +83,14 @@ bool StoryRoutePlayer::is_warp(const WorldScreen& world, int64_t column, int64_t
 bool StoryRoutePlayer::walkable(const WorldScreen& world, int64_t column, int64_t row) const
 {
     const Map& map = world.current();
-    return column >= 0 && column < map.width && row >= 0 && row < map.height && !world.blocks(column, row)
-        && world.is_land(column, row);
+    if (column < 0 || column >= map.width || row < 0 || row >= map.height || world.blocks(column, row)
+        || !world.is_land(column, row))
+        return false;
+    // Props and people stand in the way; a wandering one is walked around where he stands now.
+    for (const std::unique_ptr<MapObject>& object : world.map_objects())
+        if (object->blocks_hero_at(column, row))
+            return false;
+    return true;
 }
 
 int StoryRoutePlayer::step_toward(
@@ -98,7 +124,7 @@ int StoryRoutePlayer::step_toward(
             if (!off_the_edge && next_column == target_column && next_row == target_row)
                 return taken;
             if (first[index(next_column, next_row)] >= 0 || !walkable(world, next_column, next_row)
-                || is_warp(world, next_column, next_row))
+                || is_warp_or_spot(world, next_column, next_row))
                 continue;
             first[index(next_column, next_row)] = taken;
             open.push_back({ next_column, next_row });
@@ -140,7 +166,7 @@ void StoryRoutePlayer::look_at_world(WorldScreen& world)
         for (int direction = 1; direction <= 4; ++direction) {
             const int64_t column = world.hero_column() + column_step[direction];
             const int64_t row = world.hero_row() + row_step[direction];
-            if (walkable(world, column, row) && !is_warp(world, column, row))
+            if (walkable(world, column, row) && !is_warp_or_spot(world, column, row))
                 ways.push_back(direction);
         }
         if (!ways.empty())
@@ -149,8 +175,7 @@ void StoryRoutePlayer::look_at_world(WorldScreen& world)
     }
     case Stage::home:
         if (world.current_map == farmhouse_map) {
-            came_home = place(world);
-            stage_ = Stage::done;
+            stage_ = Stage::bed;
             return;
         }
         for (const Warp& warp : world.current().warps) {
@@ -161,8 +186,11 @@ void StoryRoutePlayer::look_at_world(WorldScreen& world)
             }
         }
         return;
+    case Stage::bed:
+        if (const int direction = step_toward(world, false, bed_column, bed_row))
+            step(direction);
+        return;
     case Stage::done:
-        quit_at_once();
         return;
     }
 }
