@@ -81,7 +81,7 @@ TEST_P(StoryPlaythrough, ANewGameGoesOutToTheFarmWinsABattleComesHomeAndContinue
     // The first program run: the rest ends the session, and the player leaves the program.
     player.play(4242, 20 * 60 * 1000);
     ASSERT_FALSE(player.timed_out);
-    EXPECT_TRUE(player.opening_seen) << "a new game opens with the farewell at home";
+    EXPECT_TRUE(player.opening_seen) << "a new game opens with the opening dialogue at home";
     ASSERT_EQ(player.log.sessions, 1);
     EXPECT_EQ(player.log.first_places[0][0], 9) << "a new game begins in the farmhouse";
     EXPECT_EQ(player.maps_walked, (std::vector<int64_t> { 9, 0, 9 }));
