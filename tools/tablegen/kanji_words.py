@@ -117,6 +117,31 @@ def parse_edict(path):
                             "pos": senses[0]["tags"]})
     return entries
 
+def keep_glosses(edict, kept):
+    """The dictionary with the hand-kept glosses of the words in kept ({word:
+    [gloss, ...]}): every other gloss of those words is dropped, and a sense
+    left without a gloss goes too. A listed word that is not in the dictionary,
+    or keeps nothing, stops the generator."""
+    out = []
+    found = set()
+    for e in edict:
+        wanted = kept.get(e["word"])
+        if wanted is None:
+            out.append(e)
+            continue
+        senses = []
+        for sense in e["senses"]:
+            glosses = [g for g in sense["glosses"] if clean_gloss(g) in wanted]
+            if glosses:
+                senses.append(dict(sense, glosses=glosses))
+        if senses:
+            found.add(e["word"])
+            out.append(dict(e, senses=senses))
+    missing = [w for w in kept if w not in found]
+    if missing:
+        raise SystemExit("kept glosses match nothing for " + " ".join(missing))
+    return out
+
 # Word classes of a word used only after or before another: suffix, prefix,
 # noun used as a suffix or prefix, counter.
 AFFIX_POS = {"suf", "pref", "n-suf", "n-pref", "ctr"}

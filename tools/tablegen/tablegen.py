@@ -56,7 +56,7 @@ def main():
     rows = romaji_rows()
 
     kanjidic = kanji_words.parse_kanjidic(args.kanjidic)
-    edict = kanji_words.parse_edict(args.edict)
+    edict = kanji_words.keep_glosses(kanji_words.parse_edict(args.edict), load_json("kept_glosses.json"))
     ids = kanji_words.ids_components(args.ids)
     order, pword_count = kanji_words.select_and_order(kanjidic, edict, ids)
     records = kanji_words.kanji_records(order, kanjidic, edict, ids, load_json("keyword_overrides.json"),

@@ -140,6 +140,16 @@ class ShownMeaningTest(WithEnglish):
         self.assertEqual((record["hint"], record["keyword"], record["accepted"][:2]),
                          ("goddess of mercy", "goddess-of-mercy", ["goddess-of-mercy", "avalokiteshvara"]))
 
+    def test_hand_kept_glosses_are_all_a_word_shows_and_accepts(self):
+        kept = kanji_words.keep_glosses(EDICT, {"隙": ["gap", "chance"]})
+        w = next(w for w in kanji_words.word_candidates(kept, POSITION) if w["word"] == "隙")
+        record = kanji_words.word_record(w, False)
+        self.assertEqual((record["accepted"], record["meaning"]), (["gap"], "gap/chance"))
+        self.assertEqual(len(kept), len(EDICT))
+        for bad in ({"隙": ["nothing of it"]}, {"無い語": ["gap"]}):
+            with self.subTest(kept=bad), self.assertRaises(SystemExit):
+                kanji_words.keep_glosses(EDICT, bad)
+
     def test_a_kanji_keyword_is_everyday_english_and_distinct(self):
         cases = [({}, "warehouse"), ({"庫": "warehouse"}, "storehouse")]
         for overrides, keyword in cases:
