@@ -154,6 +154,21 @@ protected:
         return answers;
     }
 
+    // Walks every item of the decks with walk(item, its answers); returns how many there were.
+    template <typename Walk>
+    static int walk_every_item(const std::vector<std::unique_ptr<DeckBase>>& decks, Walk walk)
+    {
+        int walked = 0;
+        for (const auto& deck : decks) {
+            SCOPED_TRACE(deck->item_index().deck_id());
+            const DeckItemIndex& items = deck->item_index();
+            EXPECT_GT(items.count(), 0);
+            for (int i = 0; i < items.count(); ++i, ++walked)
+                walk(items.item_at(i), answers_of(items.item_at(i)));
+        }
+        return walked;
+    }
+
     TypedAnswerBox first_typed { trainer };
     SecondAnswerBox second_typed { trainer };
     KanaAnswerBox first_kana { trainer };
@@ -176,15 +191,11 @@ TEST_F(TableAnswersTest, EveryTypedAnswerCanBeTypedAndRetyped)
     decks.push_back(std::make_unique<StarterVocabularyDeck>());
     decks.push_back(std::make_unique<HiraganaPrimerDeck>());
     decks.push_back(std::make_unique<KatakanaPrimerDeck>());
-    int walked = 0;
-    for (const auto& deck : decks) {
-        SCOPED_TRACE(deck->item_index().deck_id());
-        const DeckItemIndex& items = deck->item_index();
-        ASSERT_GT(items.count(), 0);
-        for (int i = 0; i < items.count(); ++i, ++walked)
-            walk_typed(items.item_at(i), answers_of(items.item_at(i)));
-    }
-    EXPECT_GT(walked, 7000);
+    EXPECT_GT(walk_every_item(decks,
+                  [this](StudyItem* item, std::vector<std::string> answers) {
+                      walk_typed(item, std::move(answers));
+                  }),
+        7000);
 }
 
 TEST_F(TableAnswersTest, EveryKanaAnswerCanBeTypedAndRetypedAsRomajiAndWithKanaKeys)
@@ -201,15 +212,11 @@ TEST_F(TableAnswersTest, EveryKanaAnswerCanBeTypedAndRetypedAsRomajiAndWithKanaK
     decks.push_back(std::make_unique<VerbFormDeck>());
     decks.push_back(std::make_unique<GrammarFormDeck>());
     decks.push_back(std::make_unique<GrammarPrimerDeck>());
-    int walked = 0;
-    for (const auto& deck : decks) {
-        SCOPED_TRACE(deck->item_index().deck_id());
-        const DeckItemIndex& items = deck->item_index();
-        ASSERT_GT(items.count(), 0);
-        for (int i = 0; i < items.count(); ++i, ++walked)
-            walk_kana(items.item_at(i), answers_of(items.item_at(i)));
-    }
-    EXPECT_GT(walked, 15000);
+    EXPECT_GT(walk_every_item(decks,
+                  [this](StudyItem* item, std::vector<std::string> answers) {
+                      walk_kana(item, std::move(answers));
+                  }),
+        15000);
 }
 
 TEST_F(TableAnswersTest, EveryKanaKeyQuestionTakesItsKey)
